@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/BuildHistory.h"
 #include "app/FileLocations.h"
+#include "app/PageHistory.h"
 #include "editors/TFlatImageList.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -59,18 +59,19 @@ class TFormLy : public Form, public sim::TCharacterHandlers, public points::TPoi
     void skinButton1Click(Control& sender);
     void Image1Click(Control& sender);
 
-    // The build the window shows; raises the conversion error while the level text is not a
-    // number.
-    sim::Build currentBuild() const;
+    // The build the window shows; nothing while the level is not one from 1 to 200 (a text
+    // being typed, level 0).
+    std::optional<sim::Build> shownBuild() const;
     // Shows a build through the handlers a player uses (the pickers, the level, the point
-    // buttons), so that the window ends as those clicks by hand leave it; a build of nothing
-    // picked is the window as it was shown. One step of the undo history.
+    // buttons), from the window as it was shown, so that it ends as those clicks by hand leave
+    // it whatever it showed before; a build of nothing picked is the window as it was shown.
+    // One step of the undo history.
     void restoreBuild(const sim::Build& build);
     // A step back or forward through the builds the window went through (Ctrl+Z; Ctrl+Y or
     // Ctrl+Shift+Z where the level edit does not hold the keyboard); false when there is none.
     bool undo();
     bool redo();
-    // The code of the build shown; nothing while the level text is not a number.
+    // The code of the build shown; nothing where shownBuild has none.
     std::optional<std::string> shownBuildCode() const;
     // A build code pasted or given at start; a code that is not one raises what is wrong with it.
     void restoreCode(std::string_view code);
@@ -84,7 +85,7 @@ class TFormLy : public Form, public sim::TCharacterHandlers, public points::TPoi
     // shown again.
     void saveBuild(const std::string& name);
     void loadBuild(const std::string& name);
-    const BuildHistory& history() const { return history_; }
+    const PageHistory& history() const { return history_; }
     // The page "成长曲线".
     GrowthPage& growthPage() { return *growthPage_; }
     // The page of the saved builds.
@@ -107,20 +108,19 @@ class TFormLy : public Form, public sim::TCharacterHandlers, public points::TPoi
     // Runs on the worker thread while the window is built.
     void prepareFiles();
 
-    // A handler of the layout that may change the build, followed by the history's record.
+    // A handler of the layout that may change the build. The page is recorded once the
+    // outermost change has ended, also one ended by an error: a handler that runs inside
+    // another (the level reset by a pick) is part of its step.
     template <class Handler>
     std::function<void(Control&)> tracked(Handler handler) {
-        return [this, handler](Control& sender) {
-            (this->*handler)(sender);
-            buildChanged();
-        };
+        return [this, handler](Control& sender) { oneStep([&] { (this->*handler)(sender); }); };
     }
+    void oneStep(const std::function<void()>& change);
     void buildChanged();
     void keepStartCaptions();
     void restoreStart();
-    void takeBackResistances();
-    // restoreBuild without the history's record.
-    void showBuild(const sim::Build& build);
+    // The clicks of restoreBuild.
+    void playBuild(const sim::Build& build);
     void undoKeys(FormMessage& m);
 
     FileLocations locations_;
@@ -128,10 +128,11 @@ class TFormLy : public Form, public sim::TCharacterHandlers, public points::TPoi
     store::TADOQuery adoTemp_{"ADOTemp", adoCon_};
     TFlatImageList imageList1_{32, 32};
     TFlatImageList imageList2_{32, 32};
-    BuildHistory history_;
+    PageHistory history_;
     std::unique_ptr<store::BuildStore> savedBuilds_;
     std::unique_ptr<SavedBuildsPage> buildsPage_;
-    bool restoring_ = false;
+    // How many changes of the page are under way, one inside another.
+    int changing_ = 0;
     GrowthPage* growthPage_ = nullptr;
     // The number labels as the window was first shown: what a build of nothing picked shows.
     std::vector<std::pair<TFlatLabel*, std::string>> startCaptions_;

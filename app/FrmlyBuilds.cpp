@@ -18,94 +18,58 @@
 
 namespace lymn {
 
-namespace {
-
-// Undoing and redoing stays a step when it does: restoring records nothing on the way.
-class Restoring {
-  public:
-    explicit Restoring(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Restoring() { flag_ = false; }
-    Restoring(const Restoring&) = delete;
-    Restoring& operator=(const Restoring&) = delete;
-
-  private:
-    bool& flag_;
-};
-
-}  // namespace
-
-sim::Build TFormLy::currentBuild() const {
+std::optional<sim::Build> TFormLy::shownBuild() const {
     const sim::CharacterControls& c = controls_;
+    const std::optional<int32_t> level = parseInt(c.EdtRank->text());
+    if (!level || *level < 1 || *level > 200) return std::nullopt;
     sim::Build b;
     if (const auto* item = sim::chosenItem(sim::AppearanceTable, c.ImageBoxJs->ItemIndex()))
         b.appearance = std::string(item->code);
     b.profession = "0";
     if (const auto* item = sim::chosenItem(sim::ProfessionTable, c.ImageBoxZy->ItemIndex()))
         b.profession = std::string(item->code);
-    b.level = strToInt(c.EdtRank->text());
+    b.level = *level;
     b.attributes = {
         sim::numberOf(*c.Labll) - Sheet.LevelLl, sim::numberOf(*c.Labtp) - Sheet.LevelTp,
         sim::numberOf(*c.Labys) - Sheet.LevelYs, sim::numberOf(*c.Labjg) - Sheet.LevelJg};
     b.resistances = {sim::numberOf(*c.Labds), sim::numberOf(*c.Labmh), sim::numberOf(*c.Labls),
                      sim::numberOf(*c.Labxr)};
-    // A level typed after resistance points were spent gives the whole pool again and keeps
-    // them: the build counts no more of them than its level gives, so that its code reads back.
-    int left = sim::Build::pointsOfLevel(b.level);
-    for (int& r : b.resistances) {
-        r = std::clamp(r, 0, left);
-        left -= r;
-    }
+    b.levelChanged = b.level == 1 && grown();
     return b;
 }
 
 void TFormLy::restoreBuild(const sim::Build& b) {
-    showBuild(b);
-    buildChanged();
+    oneStep([this, &b] { playBuild(b); });
 }
 
-void TFormLy::showBuild(const sim::Build& b) {
-    {
-        Restoring restoring(restoring_);
-        const sim::CharacterControls& c = controls_;
-        // A code no picker has is no pick.
-        const int appearance = std::max(0, sim::itemIndexOf(sim::AppearanceTable, b.appearance));
-        const int profession = std::max(0, sim::itemIndexOf(sim::ProfessionTable, b.profession));
-        if (appearance == 0 || profession == 0) {
-            // A pick or none at level 1: the window as it was shown, and the one pick.
-            restoreStart();
-            if (appearance != 0) c.ImageBoxJs->pick(appearance);
-            if (profession != 0) c.ImageBoxZy->pick(profession);
-        } else {
-            // The resistance points taken back with their buttons, and level 1: the level change
-            // that follows recomputes the character from the data row, which takes back the
-            // attribute points (but leaves resistances as they are).
-            takeBackResistances();
-            c.EdtRank->setText("1");
-            c.ImageBoxJs->pick(appearance);
-            c.ImageBoxZy->pick(profession);
-            c.EdtRank->setText(std::to_string(b.level));
-            using Click = void (points::TPointHandlers::*)(Control&);
-            const Click attributeUp[4] = {&TFormLy::laClick, &TFormLy::taClick, &TFormLy::yaClick,
-                                          &TFormLy::jaClick};
-            const Click resistanceUp[4] = {&TFormLy::daClick, &TFormLy::maClick, &TFormLy::lsaClick,
-                                           &TFormLy::xaClick};
-            for (size_t i = 0; i < 4; ++i) {
-                for (int n = 0; n < b.attributes[i]; ++n) (this->*attributeUp[i])(*this);
-                for (int n = 0; n < b.resistances[i]; ++n) (this->*resistanceUp[i])(*this);
-            }
-        }
+void TFormLy::playBuild(const sim::Build& b) {
+    const sim::CharacterControls& c = controls_;
+    // A code no picker has is no pick.
+    const int appearance = std::max(0, sim::itemIndexOf(sim::AppearanceTable, b.appearance));
+    const int profession = std::max(0, sim::itemIndexOf(sim::ProfessionTable, b.profession));
+    // From the window as it was shown, as a player who picks, sets the level and clicks: the
+    // same build gives the same window whatever was shown before.
+    restoreStart();
+    if (appearance != 0) c.ImageBoxJs->pick(appearance);
+    if (profession != 0) c.ImageBoxZy->pick(profession);
+    // Level 1 by the growth rules comes through level 0, which every pick accepts.
+    if (b.levelChanged && b.level == 1) c.EdtRank->setText("0");
+    c.EdtRank->setText(std::to_string(b.level));
+    using Click = void (points::TPointHandlers::*)(Control&);
+    const Click attributeUp[4] = {&TFormLy::laClick, &TFormLy::taClick, &TFormLy::yaClick,
+                                  &TFormLy::jaClick};
+    const Click resistanceUp[4] = {&TFormLy::daClick, &TFormLy::maClick, &TFormLy::lsaClick,
+                                   &TFormLy::xaClick};
+    for (size_t i = 0; i < 4; ++i) {
+        for (int n = 0; n < b.attributes[i]; ++n) (this->*attributeUp[i])(*this);
+        for (int n = 0; n < b.resistances[i]; ++n) (this->*resistanceUp[i])(*this);
     }
 }
 
 std::optional<std::string> TFormLy::shownBuildCode() const {
-    // Level 0 and texts that are no level (while the player types) are no build.
-    const std::string& level = controls_.EdtRank->text();
-    if (level.empty() || level.size() > 3 ||
-        level.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const int n = std::stoi(level);
-    if (n < 1 || n > 200) return std::nullopt;
-    return sim::BuildCode::encode(currentBuild());
+    const std::optional<sim::Build> b = shownBuild();
+    if (!b) return std::nullopt;
+    return sim::BuildCode::encode(*b);
 }
 
 void TFormLy::restoreCode(std::string_view code) {
@@ -146,17 +110,6 @@ void TFormLy::loadBuild(const std::string& name) {
     restoreCode(saved->code);
 }
 
-void TFormLy::takeBackResistances() {
-    const sim::CharacterControls& c = controls_;
-    using Click = void (points::TPointHandlers::*)(Control&);
-    const std::pair<TFlatLabel*, Click> downs[4] = {{c.Labds, &TFormLy::ddClick},
-                                                    {c.Labmh, &TFormLy::mdClick},
-                                                    {c.Labls, &TFormLy::lsdClick},
-                                                    {c.Labxr, &TFormLy::xdClick}};
-    for (const auto& [label, down] : downs)
-        for (int32_t n = sim::numberOf(*label); n > 0; --n) (this->*down)(*this);
-}
-
 void TFormLy::restoreStart() {
     // As the window was shown: nothing picked, level 1, the labels' first captions.
     const sim::CharacterControls& c = controls_;
@@ -168,34 +121,41 @@ void TFormLy::restoreStart() {
 }
 
 void TFormLy::keepStartCaptions() {
-    const sim::CharacterControls& c = controls_;
     startCaptions_.clear();
-    for (TFlatLabel* l : {c.Labll, c.Labtp, c.Labys, c.Labjg, c.sxd, c.kxd, c.Labds, c.Labmh,
-                          c.Labls, c.Labxr, c.sm, c.fl, c.sq, c.tl, c.gjl, c.shl, c.fy, c.fsxg})
-        startCaptions_.emplace_back(l, l->caption());
-    history_.record(currentBuild());
+    for (TFlatLabel* l : controls_.numberLabels()) startCaptions_.emplace_back(l, l->caption());
+    history_.record(pageState());
+}
+
+void TFormLy::oneStep(const std::function<void()>& change) {
+    ++changing_;
+    try {
+        change();
+    } catch (...) {
+        if (--changing_ == 0) buildChanged();
+        throw;
+    }
+    if (--changing_ == 0) buildChanged();
 }
 
 void TFormLy::buildChanged() {
-    if (restoring_) return;
-    history_.record(currentBuild());
+    // The page's state as it stands, read without converting anything: a level text that is
+    // no number is recorded as it is, and only the level's own handler says so.
+    history_.record(pageState());
     if (growthPage_) growthPage_->refresh();
 }
 
-// The history's own step is shown and stays where the history is, also where the window cannot
-// show it exactly (points it could not spend).
 bool TFormLy::undo() {
-    const auto b = history_.undo();
-    if (b) showBuild(*b);
+    const auto state = history_.undo();
+    if (state) showPageState(*state);
     if (growthPage_) growthPage_->refresh();
-    return b.has_value();
+    return state.has_value();
 }
 
 bool TFormLy::redo() {
-    const auto b = history_.redo();
-    if (b) showBuild(*b);
+    const auto state = history_.redo();
+    if (state) showPageState(*state);
     if (growthPage_) growthPage_->refresh();
-    return b.has_value();
+    return state.has_value();
 }
 
 void TFormLy::undoKeys(FormMessage& m) {

@@ -205,8 +205,7 @@ void GrowthPage::pin() {
         form_.application().messageBox(kPickFirst);
         return;
     }
-    pinned_.emplace(
-        Pinned{form_.currentBuild(), buildName(shown_->appearance, shown_->profession), *current_});
+    pinned_.emplace(Pinned{buildName(shown_->appearance, shown_->profession), *current_});
     tablesChanged_ = pending_ = true;
     refresh();
 }
@@ -216,11 +215,6 @@ void GrowthPage::unpin() {
     pinned_.reset();
     tablesChanged_ = pending_ = true;
     refresh();
-}
-
-std::optional<sim::Build> GrowthPage::pinnedBuild() const {
-    if (!pinned_) return std::nullopt;
-    return pinned_->build;
 }
 
 std::string GrowthPage::csv() {

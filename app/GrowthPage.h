@@ -6,7 +6,6 @@
 
 #include "app/GrowthChart.h"
 #include "platform/Control.h"
-#include "sim/Build.h"
 #include "sim/GrowthTable.h"
 
 namespace lymn {
@@ -45,8 +44,6 @@ class GrowthPage : public Control {
 
     const sim::GrowthTable* currentTable() const { return current_ ? &*current_ : nullptr; }
     const sim::GrowthTable* pinnedTable() const { return pinned_ ? &pinned_->table : nullptr; }
-    // The build pinned, as the character page showed it then.
-    std::optional<sim::Build> pinnedBuild() const;
     GrowthChart& chart() { return *chart_; }
     GrowthLegend& legend() { return *legend_; }
     GrowthTableView& table() { return *table_; }
@@ -64,7 +61,6 @@ class GrowthPage : public Control {
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     struct Pinned {
-        sim::Build build;
         std::string name;
         sim::GrowthTable table;
     };

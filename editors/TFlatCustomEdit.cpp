@@ -21,6 +21,11 @@ void TFlatCustomEdit::SetEditValue(const EditValue& value) {
     InternalSetEditValue(value);
 }
 
+void TFlatCustomEdit::RestoreEditValue(const EditValue& value) {
+    const ChangeEventsLock lock(*this);
+    SetEditValue(value);
+}
+
 void TFlatCustomEdit::InternalSetEditValue(const EditValue& value) {
     if (isUserAction() && !DoEditing()) return;
     const bool changed = !exactlyEqual(value, editValue_);

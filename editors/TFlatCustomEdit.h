@@ -44,6 +44,9 @@ class TFlatCustomEdit : public TFlatContainer {
     const EditValue& editValue() const { return editValue_; }
     // A program assignment of the value.
     void SetEditValue(const EditValue& value);
+    // A value put back as it was before (a step undone): the change events it raises are
+    // dropped, so no handler runs.
+    void RestoreEditValue(const EditValue& value);
     void LockChangeEvents(bool lock, bool fire = true);
     const TFlatEditChangeEventsCatcher& changeEventsCatcher() const { return catcher_; }
 

@@ -46,11 +46,18 @@ void TFlatImageComboBox::SynchronizeDisplayValue() {
     invalidate();
 }
 
-void TFlatImageComboBox::pick(int k) {
+EditValue TFlatImageComboBox::valueOfItem(int k) const {
     const auto& items = comboProperties().Items;
-    const EditValue value = k >= 0 && k < static_cast<int>(items.size())
-                                ? items[static_cast<size_t>(k)].Value
-                                : EditValue::null();
+    return k >= 0 && k < static_cast<int>(items.size()) ? items[static_cast<size_t>(k)].Value
+                                                        : EditValue::null();
+}
+
+void TFlatImageComboBox::restoreItemIndex(int k) {
+    RestoreEditValue(valueOfItem(k));
+}
+
+void TFlatImageComboBox::pick(int k) {
+    const EditValue value = valueOfItem(k);
     if (exactlyEqual(value, editValue())) {
         invalidate();
         return;

@@ -56,6 +56,8 @@ class TFlatImageComboBox : public TFlatCustomEdit {
     int ItemIndex() const { return itemIndex_; }
     // The user chose the item at key k (-1: none), from the list or by a key.
     void pick(int k);
+    // The item shown again as it was before (a step undone), raising no change.
+    void restoreItemIndex(int k);
 
     bool droppedDown() const;
     void dropDown();
@@ -81,6 +83,8 @@ class TFlatImageComboBox : public TFlatCustomEdit {
     void adjustSize() override;
 
   private:
+    // The value of the item at key k; null for none.
+    EditValue valueOfItem(int k) const;
     int lookup(const EditValue& v) const;
     int shownImage() const;
     std::string shownDescription() const;

@@ -19,7 +19,7 @@ int digitValue(char c, int base) {
 
 }  // namespace
 
-int32_t strToInt(std::string_view text) {
+std::optional<int32_t> parseInt(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = false;
@@ -33,18 +33,24 @@ int32_t strToInt(std::string_view text) {
         base = 16;
         i += 2;
     }
-    if (i >= text.size()) invalid(text);
+    if (i >= text.size()) return std::nullopt;
     int64_t value = 0;
     for (; i < text.size(); ++i) {
         const int d = digitValue(text[i], base);
-        if (d < 0) invalid(text);
+        if (d < 0) return std::nullopt;
         value = value * base + d;
         // Far enough past the range for the test below; stopping here keeps 64 bits enough.
-        if (value > int64_t{1} << 32) invalid(text);
+        if (value > int64_t{1} << 32) return std::nullopt;
     }
     if (negative) value = -value;
-    if (!fitsInt32(value)) invalid(text);
+    if (!fitsInt32(value)) return std::nullopt;
     return static_cast<int32_t>(value);
+}
+
+int32_t strToInt(std::string_view text) {
+    const std::optional<int32_t> value = parseInt(text);
+    if (!value) invalid(text);
+    return *value;
 }
 
 std::string intToStr(int64_t value) {

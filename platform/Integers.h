@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ constexpr bool fitsInt32(int64_t value) {
 // hexadecimal digits after "$" or "0x") and nothing after them. Anything else, the empty text and
 // numbers outside the 32-bit range included, raises "'%s' is not a valid integer value".
 int32_t strToInt(std::string_view text);
+// The same reading without the error: nothing for a text that is not such a number.
+std::optional<int32_t> parseInt(std::string_view text);
 // Plain decimal, "-" for negatives.
 std::string intToStr(int64_t value);
 

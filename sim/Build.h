@@ -15,6 +15,9 @@ struct Build {
     // resistances in the window's order.
     std::array<int, 4> attributes{};
     std::array<int, 4> resistances{};
+    // At level 1 only: the level was set after the picks, so the page shows level 1 by the
+    // growth rules rather than the data row as it was loaded (life differs between the two).
+    bool levelChanged = false;
 
     // The free points of each kind that a level gives.
     static int pointsOfLevel(int level) { return level > 10 ? level - 10 : 0; }

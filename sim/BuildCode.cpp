@@ -19,7 +19,7 @@ constexpr char kNotPicked[] = "方案代码里没选角色和职业,却升了级
 constexpr char kTooManyPoints[] = "方案代码里加的点比等级给的多.";
 
 constexpr std::string_view kDigits = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-constexpr int kPayloadChars = 17;  // 85 bits: 81 used, the rest zero
+constexpr int kPayloadChars = 17;  // 85 bits: 82 used, the rest zero
 constexpr int kPointBits = 8;
 
 // The value of a base-32 character, read as people copy it: O as 0, I and L as 1.
@@ -91,6 +91,8 @@ std::string BuildCode::encode(const Build& b) {
     p.put(static_cast<uint32_t>(b.level), 8);
     for (int v : b.attributes) p.put(static_cast<uint32_t>(std::clamp(v, 0, 255)), kPointBits);
     for (int v : b.resistances) p.put(static_cast<uint32_t>(std::clamp(v, 0, 255)), kPointBits);
+    // Codes made before the bit existed read as the data row loaded, as they were shown then.
+    p.put(b.level == 1 && b.levelChanged ? 1 : 0, 1);
     p.put(0, kPayloadChars * 5 - p.count);
     std::array<int, kPayloadChars> values{};
     BitReader r{p.bits, kPayloadChars * 5};
@@ -126,12 +128,13 @@ Build BuildCode::decode(std::string_view text) {
     b.level = static_cast<int>(r.take(8));
     for (int& v : b.attributes) v = static_cast<int>(r.take(kPointBits));
     for (int& v : b.resistances) v = static_cast<int>(r.take(kPointBits));
+    b.levelChanged = r.take(1) != 0;
     if (r.take(r.left) != 0) throw Error(kNotACode);
     if (appearance >= AppearanceTable.size() || profession >= ProfessionTable.size())
         throw Error(kUnknownCodes);
     b.appearance = std::string(AppearanceTable[appearance].code);
     b.profession = std::string(ProfessionTable[profession].code);
-    if (b.level < 1 || b.level > 200) throw Error(kBadLevel);
+    if (b.level < 1 || b.level > 200 || (b.levelChanged && b.level != 1)) throw Error(kBadLevel);
     if (b.level > 1 && (appearance == 0 || profession == 0)) throw Error(kNotPicked);
     const int free = Build::pointsOfLevel(b.level);
     auto sum = [](const std::array<int, 4>& a) { return a[0] + a[1] + a[2] + a[3]; };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace lymn {
 class TFlatImageComboBox;
 class TFlatLabel;
@@ -32,6 +34,12 @@ struct CharacterControls {
     TFlatLabel* shl = nullptr;
     TFlatLabel* fy = nullptr;
     TFlatLabel* fsxg = nullptr;
+
+    // The labels that hold the character's numbers, in the window's order.
+    std::array<TFlatLabel*, 18> numberLabels() const {
+        return {Labll, Labtp, Labys, Labjg, sxd, kxd, Labds, Labmh, Labls,
+                Labxr, sm,    fl,    sq,    tl,  gjl, shl,   fy,    fsxg};
+    }
 };
 
 }  // namespace lymn::sim

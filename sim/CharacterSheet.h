@@ -28,6 +28,8 @@ struct CharacterSheet {
 
     // Codes "0" (nothing chosen) and every number 0.
     void reset() { *this = CharacterSheet{"0", "0"}; }
+
+    friend bool operator==(const CharacterSheet&, const CharacterSheet&) = default;
 };
 
 }  // namespace lymn::sim

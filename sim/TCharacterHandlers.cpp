@@ -29,6 +29,7 @@ int32_t TCharacterHandlers::level() const {
 
 void TCharacterHandlers::FormShow(Control&) {
     Sheet.reset();
+    grown_ = false;
 }
 
 void TCharacterHandlers::lookup() {
@@ -55,6 +56,7 @@ void TCharacterHandlers::LoadBaseStats(store::TADOQuery& query) {
     // Every use reads the row's column again.
     auto row = [&query](const char* column) { return query.fieldAsInteger(column); };
     c.EdtRank->setText("1");
+    grown_ = false;
     writeNumber(*c.Labll, row("ll"));
     writeNumber(*c.Labtp, row("tp"));
     writeNumber(*c.Labys, row("ys"));
@@ -104,6 +106,9 @@ void TCharacterHandlers::EdtRankPropertiesChange(Control&) {
         c.sxd->setCaption("0");
         c.kxd->setCaption("0");
     }
+    // The level's points are granted afresh, so those spent before come back, resistances
+    // included: a level of 60 never shows more than its 50 resistance points.
+    for (TFlatLabel* r : {c.Labds, c.Labmh, c.Labls, c.Labxr}) r->setCaption("0");
     switch (groupOfIndex(c.ImageBoxZy->ItemIndex())) {
         case ProfessionGroup::Ranger:
             GrowRanger();
@@ -139,6 +144,7 @@ void TCharacterHandlers::grow(ProfessionGroup group) {
     const CharacterControls& c = controls_;
     const GroupFormulas& f = formulasOf(group);
     CharacterSheet& s = Sheet;
+    grown_ = true;
     // The level is read afresh for every step that uses it.
     s.LevelLl = written(*c.Labll, f.strength(level(), s));
     s.LevelTp = written(*c.Labtp, f.constitution(level(), s));
@@ -151,6 +157,27 @@ void TCharacterHandlers::grow(ProfessionGroup group) {
         written(*c.gjl, int64_t{numberOf(*c.Labll)} + s.BaseAttack - s.BaseLl + level() - 1);
     c.shl->setCaption(damageText(s.CurAttack));
     writeNumber(*c.fy, defenceOf(s.LevelJg));
+}
+
+PageState TCharacterHandlers::pageState() const {
+    const CharacterControls& c = controls_;
+    PageState p{
+        c.ImageBoxJs->ItemIndex(), c.ImageBoxZy->ItemIndex(), c.EdtRank->text(), Sheet, grown_, {}};
+    const auto labels = c.numberLabels();
+    for (size_t i = 0; i < labels.size(); ++i) p.captions[i] = labels[i]->caption();
+    return p;
+}
+
+void TCharacterHandlers::showPageState(const PageState& p) {
+    const CharacterControls& c = controls_;
+    // Put back as it was, not done again: no handler runs and no box is shown.
+    c.ImageBoxJs->restoreItemIndex(p.appearanceItem);
+    c.ImageBoxZy->restoreItemIndex(p.professionItem);
+    c.EdtRank->RestoreEditValue(EditValue(p.level));
+    Sheet = p.sheet;
+    grown_ = p.grown;
+    const auto labels = c.numberLabels();
+    for (size_t i = 0; i < labels.size(); ++i) labels[i]->setCaption(p.captions[i]);
 }
 
 }  // namespace lymn::sim

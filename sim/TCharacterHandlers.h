@@ -5,6 +5,7 @@
 #include "sim/CharacterControls.h"
 #include "sim/CharacterSheet.h"
 #include "sim/CodeTables.h"
+#include "sim/PageState.h"
 
 namespace lymn {
 class Application;
@@ -32,6 +33,13 @@ class TCharacterHandlers {
 
     CharacterSheet Sheet;
 
+    // Whether a growth routine wrote the labels since the last load or reset: then level 1
+    // shows the growth rules' values, not the data row's.
+    bool grown() const { return grown_; }
+    // The character page as it stands, and put back exactly so, without running a handler.
+    PageState pageState() const;
+    void showPageState(const PageState& state);
+
   protected:
     TCharacterHandlers(Application& app, store::TADOQuery& query);
     ~TCharacterHandlers() = default;
@@ -49,6 +57,7 @@ class TCharacterHandlers {
 
     Application& app_;
     store::TADOQuery& query_;
+    bool grown_ = false;
 };
 
 }  // namespace lymn::sim

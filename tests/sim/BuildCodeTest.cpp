@@ -17,6 +17,7 @@ Build randomBuild(std::mt19937& rng) {
     b.appearance = std::string(AppearanceTable[static_cast<size_t>(1 + pick(20))].code);
     b.profession = std::string(ProfessionTable[static_cast<size_t>(1 + pick(8))].code);
     b.level = 1 + pick(200);
+    b.levelChanged = b.level == 1 && pick(2) == 1;
     for (auto* pool : {&b.attributes, &b.resistances}) {
         int left = Build::pointsOfLevel(b.level);
         for (int& v : *pool) {
@@ -103,14 +104,15 @@ TEST(BuildCode, EachRefusalSaysWhatIsWrong) {
 
     // Codes made by hand with the right check character but impossible contents.
     auto forged = [](uint32_t appearance, uint32_t profession, uint32_t level,
-                     std::array<int, 8> points) {
+                     std::array<int, 8> points, bool levelChanged = false) {
         // Re-encode the fields by writing them through the bit layout: appearance 5 bits,
-        // profession 4, level 8, then eight counts of 8.
+        // profession 4, level 8, then eight counts of 8, and the bit of a level set at 1.
         unsigned __int128 bits = appearance;
         bits = (bits << 4) | profession;
         bits = (bits << 8) | level;
         for (int p : points) bits = (bits << 8) | static_cast<unsigned>(p);
-        bits <<= 4;
+        bits = (bits << 1) | (levelChanged ? 1u : 0u);
+        bits <<= 3;
         const std::string digits = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
         std::string payload;
         for (int i = 16; i >= 0; --i)
@@ -123,6 +125,8 @@ TEST(BuildCode, EachRefusalSaysWhatIsWrong) {
         return std::string("no check character fits");
     };
     EXPECT_EQ(refusal(forged(1, 1, 50, {10, 10, 10, 10, 40, 0, 0, 0})), "accepted");
+    EXPECT_TRUE(BuildCode::decode(forged(1, 1, 1, {}, true)).levelChanged);
+    EXPECT_NE(refusal(forged(1, 1, 50, {}, true)).find("等级"), std::string::npos);
     EXPECT_NE(refusal(forged(21, 1, 50, {})).find("不存在"), std::string::npos);
     EXPECT_NE(refusal(forged(1, 9, 50, {})).find("不存在"), std::string::npos);
     EXPECT_NE(refusal(forged(1, 1, 0, {})).find("等级"), std::string::npos);

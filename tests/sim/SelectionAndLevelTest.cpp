@@ -53,9 +53,9 @@ TEST_F(Selection, ChangingTheProfessionAtLevel50WithPointsSpentStartsOver) {
     EXPECT_EQ(value("kxd"), "0");
     EXPECT_EQ(value("Labll"), "14");
     EXPECT_EQ(value("fl"), "80");
-    // The resistance labels keep the points spent on them.
-    EXPECT_EQ(value("Labds"), "1");
-    EXPECT_EQ(value("Labmh"), "1");
+    // The level put back to 1 takes back the resistance points too.
+    EXPECT_EQ(value("Labds"), "0");
+    EXPECT_EQ(value("Labmh"), "0");
 }
 
 TEST_F(Selection, DamageTextsOfTheRowsStrength) {
@@ -246,17 +246,25 @@ TEST_F(Points, InvariantOverRandomLevelsAndPresses) {
     }
 }
 
-TEST_F(Points, ResistancePointsStayWhenTheLevelChanges) {
+TEST_F(Points, ALevelChangeTakesBackTheResistancePointsAndATextThatIsNoLevelKeepsThem) {
     start();
     run("pick zy 5\npick js 11\nlevel 13\nclick da\nclick da\nclick da\nclick da");
     EXPECT_EQ(value("Labds"), "3");
     EXPECT_EQ(value("kxd"), "0");
     run("level 12");
     EXPECT_EQ(value("kxd"), "2");
-    EXPECT_EQ(value("Labds"), "3");
-    run("click dd\nclick dd\nclick dd\nclick dd");
     EXPECT_EQ(value("Labds"), "0");
-    EXPECT_EQ(value("kxd"), "5");
+    run("click dd");
+    EXPECT_EQ(value("kxd"), "2");
+    // 60, then 1, then 60 again: never more points than the level gives.
+    run("level 60\nclick da\nclick ma\nclick xa\nlevel 1\nlevel 60");
+    EXPECT_EQ(value("kxd"), "50");
+    for (const char* r : {"Labds", "Labmh", "Labls", "Labxr"}) EXPECT_EQ(value(r), "0") << r;
+    // A text that is no level is refused and changes nothing.
+    run("click lsa\nclick lsa");
+    EXPECT_EQ(run("level abc"), "error: 'abc' is not a valid integer value.\n");
+    EXPECT_EQ(value("Labls"), "2");
+    EXPECT_EQ(value("kxd"), "48");
 }
 
 TEST_F(Points, ArithmeticThatWouldOverflowRaisesInsteadOfWrapping) {

@@ -340,10 +340,9 @@ bool Driver::act(const std::function<void()>& work) {
     return true;
 }
 
-// code: the build the window shows, as its code.
+// code: the build the window shows, as its code; "none" while the level is not one of 1 to 200.
 bool Driver::code(const Line&) {
-    application().guarded(
-        [this] { out_ << "code: " << sim::BuildCode::encode(form().currentBuild()) << "\n"; });
+    out_ << "code: " << form().shownBuildCode().value_or("none") << "\n";
     return true;
 }
 
