@@ -28,7 +28,7 @@ const FontSpec kMessageFont{"宋体", 13, false, colors::black};
 
 constexpr int kTop = 10;
 constexpr int kRightMargin = 10;
-constexpr int kBottomMargin = 22;
+constexpr int kTickLength = 3;
 constexpr int kPanelRow = 12;
 constexpr int kPanelPad = 4;
 constexpr double kLineWidth = 1.6;
@@ -152,10 +152,20 @@ void GrowthChart::fitScale() {
         for (double v = bottom_; v <= top_ + step_ / 2; v += step_)
             widest = std::max(widest, app->fonts().textWidth(kNumbers, axisText(v)));
     leftMargin_ = std::max(widest + 8, 26);
+    if (Application* app = application()) {
+        // Room for the last level's label centred on the right edge, and for a line of the
+        // taller of the axis fonts under the ticks.
+        FontSystem& fonts = app->fonts();
+        const std::string last = std::to_string(kLevelTicks.back());
+        rightMargin_ = std::max(kRightMargin, (fonts.textWidth(kNumbers, last) + 1) / 2 + 3);
+        bottomMargin_ = kTickLength +
+                        std::max(fonts.metrics(kNumbers).height(), fonts.metrics(kNames).height()) +
+                        3;
+    }
 }
 
 Rect GrowthChart::plotArea() const {
-    return {leftMargin_, kTop, width() - kRightMargin, height() - kBottomMargin};
+    return {leftMargin_, kTop, width() - rightMargin_, height() - bottomMargin_};
 }
 
 double GrowthChart::xOf(int level) const {
@@ -222,16 +232,18 @@ void GrowthChart::drawAxes(Canvas& c) {
     for (int level : kLevelTicks) {
         const int x = static_cast<int>(std::floor(xOf(level)));
         if (level > 1) c.fillRect({x, p.top, x + 1, p.bottom}, kGrid);
-        c.fillRect({x, p.bottom, x + 1, p.bottom + 3}, kAxis);
-        const Rect label{x - 20, p.bottom + 3, x + 21, height() - 2};
+        c.fillRect({x, p.bottom, x + 1, p.bottom + kTickLength}, kAxis);
+        const Rect label{x - 20, p.bottom + kTickLength, x + 21, height() - 1};
         c.drawText(kNumbers, kAxisText, label, std::to_string(level),
                    text::HCenter | text::Top | text::NoPrefix);
     }
     c.fillRect({p.left, p.top, p.left + 1, p.bottom}, kAxis);
     c.fillRect({p.left, p.bottom - 1, p.right, p.bottom}, kAxis);
-    // Below the lowest value's label, left of the first level.
-    c.drawText(kNames, kAxisText, {2, p.bottom + 3, p.left - 4, height() - 2}, "等级",
-               text::Right | text::Bottom | text::NoPrefix);
+    // On the line of the levels, left of the first one's label.
+    const int first = c.measureText(kNumbers, std::to_string(kLevelTicks.front())).width;
+    c.drawText(kNames, kAxisText,
+               {2, p.bottom + kTickLength, p.left - (first + 1) / 2 - 4, height() - 1}, "等级",
+               text::Right | text::Top | text::NoPrefix);
 }
 
 void GrowthChart::drawCurves(Canvas& c, const sim::GrowthTable& table, bool dashed) {

@@ -94,6 +94,8 @@ class GrowthChart : public Control {
     double top_ = 1;
     double step_ = 1;
     int leftMargin_ = 30;
+    int rightMargin_ = 10;
+    int bottomMargin_ = 22;
     OutlinePainter painter_;
     Bitmap layer_;
     bool layerValid_ = false;

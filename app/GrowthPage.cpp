@@ -77,11 +77,11 @@ GrowthPage::GrowthPage(Control* parent, TFormLy& form) : Control(parent), form_(
         };
     name_ = &caption(*this, "LabGrowthBuild", 13, true, kCaptionGreen);
     pinName_ = &caption(*this, "LabGrowthPinned", 12, false, kPurple);
-    pinButton_ = &pinstripeButton(*this, "BtnPin", "对比", 3);
+    pinButton_ = &pageButton(*this, "BtnPin", "对比", 3);
     pinButton_->onClick = [this](Control&) { pin(); };
-    unpinButton_ = &pinstripeButton(*this, "BtnUnpin", "清除对比", 4);
+    unpinButton_ = &pageButton(*this, "BtnUnpin", "清除对比", 4);
     unpinButton_->onClick = [this](Control&) { unpin(); };
-    copyButton_ = &pinstripeButton(*this, "BtnCopyTable", "复制表格", 5);
+    copyButton_ = &pageButton(*this, "BtnCopyTable", "复制表格", 5);
     copyButton_->setHint("整张表复制下来(Ctrl+C),能直接贴进电子表格");
     copyButton_->setShowHint(true);
     copyButton_->onClick = [this](Control&) { copyTable(); };

@@ -137,6 +137,9 @@ void GrowthTableView::layout() {
     horizontal_->setRange(lastFirst, static_cast<int>(groups_.size()) - lastFirst);
     setTopLevel(topLevel());
     setFirstColumn(first_);
+    // A bar without a range kept its thumb at the start when the table was scrolled before.
+    vertical_->setPosition(top_);
+    horizontal_->setPosition(first_);
 }
 
 void GrowthTableView::setTopLevel(int level) {

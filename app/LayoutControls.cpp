@@ -31,4 +31,10 @@ TSkinButton& pinstripeButton(Control& parent, const char* name, const char* capt
     return b;
 }
 
+TSkinButton& pageButton(Control& parent, const char* name, const char* caption, int tabOrder) {
+    TSkinButton& b = pinstripeButton(parent, name, caption, tabOrder);
+    b.setCornersShowParent(true);
+    return b;
+}
+
 }  // namespace lymn

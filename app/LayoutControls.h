@@ -20,5 +20,7 @@ TFlatLabel& fieldLabel(Control& parent, const char* name, int x, int y, const st
 
 // A button of the window's pinstripe style; its place is the caller's.
 TSkinButton& pinstripeButton(Control& parent, const char* name, const char* caption, int tabOrder);
+// The same button on a page of our own: the page's stripes show in its corners.
+TSkinButton& pageButton(Control& parent, const char* name, const char* caption, int tabOrder);
 
 }  // namespace lymn

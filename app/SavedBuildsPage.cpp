@@ -120,7 +120,7 @@ void SavedBuildsPage::createControls(Control& panel) {
     };
     int tab = 2;
     for (const Button& b : kButtons) {
-        auto& button = pinstripeButton(panel, b.name, b.caption, tab++);
+        auto& button = pageButton(panel, b.name, b.caption, tab++);
         button.setBounds(b.x, b.y, 80, 23);
         button.onClick = this->button(b.click);
     }

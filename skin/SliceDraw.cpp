@@ -1,6 +1,7 @@
 #include "skin/SliceDraw.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace lymn {
 
@@ -60,6 +61,28 @@ void SliceDrawHorizontal(const Bitmap& pic, Canvas& c, const Rect& r, bool maske
     draw({0, 0, sw, h}, Rect::xywh(r.left, r.top, sw, h));
     draw({2 * sw, 0, 3 * sw, h}, Rect::xywh(r.right - sw, r.top, sw, h));
     draw({sw, 0, 2 * sw, h}, {r.left + sw, r.top, r.right - sw, r.bottom});
+}
+
+Bitmap KeyedSurround(const Bitmap& picture) {
+    Bitmap out = picture;
+    const int w = out.deviceWidth(), h = out.deviceHeight();
+    if (w == 0 || h == 0) return out;
+    const uint32_t surround = out.devicePixel(0, 0);
+    const uint32_t key = colors::key.pixel();
+    std::vector<std::pair<int, int>> todo;
+    auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || out.devicePixel(x, y) != surround) return;
+        out.setDevicePixel(x, y, key);
+        todo.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
+    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        reach(x + 1, y), reach(x - 1, y), reach(x, y + 1), reach(x, y - 1);
+    }
+    return out;
 }
 
 }  // namespace lymn

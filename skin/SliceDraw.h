@@ -11,6 +11,11 @@ namespace lymn {
 // placed relative to (0, 0) and r's right and bottom.
 void SliceDraw(const Bitmap& picture, Canvas& canvas, const Rect& r, bool transparent);
 
+// The picture with its surround in the key colour: the pixels of the corner pixel's colour that
+// reach the picture's edge through pixels of that colour. A capsule drawn from it transparently
+// shows what lies under its corners.
+Bitmap KeyedSurround(const Bitmap& picture);
+
 // The three-slice draw of a tab picture: left and right thirds unscaled at r's ends, the middle
 // third stretched between them; with masked, the colour of the picture's top-left pixel is left
 // out.

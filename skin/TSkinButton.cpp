@@ -39,6 +39,14 @@ void TSkinButton::setPicture(Picture which, const std::string& name) {
     if (name == names_[which]) return;
     names_[which] = name;
     pictures_[which] = decode(name, scale());
+    keyed_[which] = cornersShowParent_ ? KeyedSurround(pictures_[which]) : Bitmap();
+}
+
+void TSkinButton::setCornersShowParent(bool on) {
+    if (on == cornersShowParent_) return;
+    cornersShowParent_ = on;
+    for (int i = 0; i < kPictures; ++i) keyed_[i] = on ? KeyedSurround(pictures_[i]) : Bitmap();
+    invalidate();
 }
 
 void TSkinButton::setUIStyle(TSkinUIStyle s) {
@@ -109,11 +117,14 @@ std::string TSkinButton::statePicture() const {
 
 void TSkinButton::paint(Canvas& c) {
     const Bitmap& picture = pictures_[statePictureIndex()];
-    if (transparent_)
+    const bool keyed = cornersShowParent_ && style_ != TSkinUIStyle::Custom;
+    if (transparent_ || keyed)
         paintParentBackground(c);
     else
         c.fillRect(clientRect(), parent() ? parent()->color() : color());
-    if (style_ != TSkinUIStyle::Custom)
+    if (keyed)
+        SliceDraw(keyed_[statePictureIndex()], c, clientRect(), true);
+    else if (style_ != TSkinUIStyle::Custom)
         SliceDraw(picture, c, clientRect(), transparent_);
     else if (!effectivelyEnabled())
         c.drawBitmapGreyed(picture, {0, 0}, picture.color(0, 0));

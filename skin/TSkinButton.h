@@ -18,6 +18,10 @@ class TSkinButton : public TSkinCustomButton {
     void setUIStyle(TSkinUIStyle s);
     bool Transparent() const { return transparent_; }
     void setTransparent(bool t);
+    // The page's own background in the picture's corners instead of the picture's surround, as
+    // the buttons of the pages beyond the first two show it.
+    bool cornersShowParent() const { return cornersShowParent_; }
+    void setCornersShowParent(bool on);
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool a);
     // Picture names of the Custom style; setting one switches the style to Custom.
@@ -45,8 +49,11 @@ class TSkinButton : public TSkinCustomButton {
     TSkinUIStyle style_ = TSkinUIStyle::Navy;
     bool transparent_ = false;
     bool autoSize_ = false;
+    bool cornersShowParent_ = false;
     std::string names_[kPictures];
     Bitmap pictures_[kPictures];
+    // The pictures with their surround keyed out, while the corners show the parent.
+    Bitmap keyed_[kPictures];
 };
 
 }  // namespace lymn

@@ -78,7 +78,24 @@ TEST_P(GrowthPageTest, IsTheThirdPageAndKeepsTheOtherTwo) {
     }
     EXPECT_GE(chart().plotArea().height(), 150);
     EXPECT_GE(page().table().visibleRows(), 8);
+    // The axis labels stand whole in the chart: the column and the row just inside its frame
+    // hold no ink (the last level's number reached it, cut off).
+    choose(11, 5, 50);
+    const Rect c = chart().formRect();
+    EXPECT_TRUE(test::allColor(frame(), {c.right - 2, c.top + 1, c.right - 1, c.bottom - 1},
+                               colors::white));
+    EXPECT_TRUE(test::allColor(frame(), {c.left + 1, c.bottom - 2, c.right - 1, c.bottom - 1},
+                               colors::white));
+    // The buttons of this page show its stripes in their corners, where the character page's
+    // buttons keep their pictures' near-white surround.
+    for (const char* name : {"BtnPin", "BtnUnpin", "BtnCopyTable"}) {
+        const Rect b = form().control(name).formRect();
+        EXPECT_EQ(frame().color(b.left, b.top), frame().color(b.left - 1, b.top)) << name;
+        EXPECT_NE(frame().color(b.left, b.top), Color::rgb(0xFCFCFC)) << name;
+    }
     openTab(0);
+    const Rect shot = form().control("skinButton1").formRect();
+    EXPECT_EQ(frame().color(shot.left, shot.top), Color::rgb(0xFCFCFC));
     EXPECT_EQ(pages().ActivePage(), pages().GetPage(0));
 }
 
@@ -239,6 +256,9 @@ TEST_P(GrowthPageTest, MarksTheCharacterLevelWithTheValuesShownThere) {
     EXPECT_TRUE(test::blockIs(frame(), centre.x, centre.y, colour));
     EXPECT_EQ(page().table().litLevel(), 50);
     EXPECT_FALSE(page().table().rowRect(50).empty());
+    // The table opens at that level, its scroll bar's thumb with it.
+    EXPECT_GT(page().table().topLevel(), 30);
+    EXPECT_EQ(page().table().verticalBar().position(), page().table().topLevel() - 1);
     // The character page's level moves the mark, while the page is in front too.
     form().controls().EdtRank->setText("120");
     EXPECT_EQ(page().table().litLevel(), 120);
