@@ -64,13 +64,21 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, options.help ? stdout : stderr);
         return options.help ? 0 : 2;
     }
-    const lymn::ScaleChoice scale =
+    lymn::ScaleChoice scale =
         lymn::ScaleChoice::choose({options.scale, lymn::ScaleChoice::variable("LYMN_SCALE"),
                                    lymn::ScaleChoice::variable("GDK_SCALE"),
                                    [] { return lymn::XResources::value("Xft.dpi", "Xft.Dpi"); }});
     if (!scale.warning.empty()) std::fprintf(stderr, "%s\n", scale.warning.c_str());
     try {
         lymn::SdlBackend backend(scale.scale);
+        const lymn::Rect area = backend.workArea();
+        const lymn::ScaleChoice fitted =
+            scale.fittedTo({area.width() * scale.scale, area.height() * scale.scale},
+                           {lymn::TFormLy::kWidth, lymn::TFormLy::kHeight});
+        if (fitted.scale != scale.scale) {
+            std::fprintf(stderr, "%s\n", fitted.warning.c_str());
+            backend.setScale(fitted.scale);
+        }
         // The first frame's glyphs come with the program; fonts are opened only for others.
         lymn::Program program(
             backend,

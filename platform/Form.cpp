@@ -127,9 +127,10 @@ void Form::setPosition(Point p) {
 }
 
 void Form::centerOnScreen() {
+    // A window larger than the work area starts at its top left, its title bar in reach.
     const Rect area = app_.backend().workArea();
-    setPosition(
-        {area.left + (area.width() - width()) / 2, area.top + (area.height() - height()) / 2});
+    setPosition({area.left + std::max(0, (area.width() - width()) / 2),
+                 area.top + std::max(0, (area.height() - height()) / 2)});
 }
 
 void Form::setMinimumSize(Size s) {

@@ -36,7 +36,7 @@ ScaleChoice ScaleChoice::choose(const Sources& sources) {
         {&sources.gdkScale, "GDK_SCALE"}};
     for (const auto& [value, source] : given) {
         if (!*value) continue;
-        if (const auto scale = parseScale(**value)) return {*scale, {}};
+        if (const auto scale = parseScale(**value)) return {*scale, {}, source[0] == '-'};
         return refused(**value, source);
     }
     const std::optional<std::string> dpiText = sources.xftDpi ? sources.xftDpi() : std::nullopt;
@@ -46,6 +46,23 @@ ScaleChoice ScaleChoice::choose(const Sources& sources) {
         return {1, "lymn-sim: the desktop's Xft.dpi \"" + *dpiText +
                        "\" is not a resolution; the window is drawn at scale 1"};
     return {*dpi >= 240 ? 3 : *dpi >= 144 ? 2 : 1, {}};
+}
+
+ScaleChoice ScaleChoice::fittedTo(Size deviceArea, Size window) const {
+    auto fits = [&](int s) {
+        return window.width * s <= deviceArea.width && window.height * s <= deviceArea.height;
+    };
+    if (fromOption || scale == 1 || fits(scale)) return *this;
+    int s = scale;
+    while (s > 1 && !fits(s)) --s;
+    ScaleChoice fitted = *this;
+    fitted.scale = s;
+    fitted.warning = "lymn-sim: at scale " + std::to_string(scale) + " the window (" +
+                     std::to_string(window.width * scale) + " x " +
+                     std::to_string(window.height * scale) + ") does not fit the screen's " +
+                     std::to_string(deviceArea.width) + " x " + std::to_string(deviceArea.height) +
+                     "; it is drawn at scale " + std::to_string(s);
+    return fitted;
 }
 
 std::optional<std::string> ScaleChoice::variable(const char* name) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+
 #include <optional>
 #include <string>
+#include "platform/Geometry.h"
 
 namespace lymn {
 
@@ -12,7 +14,8 @@ namespace lymn {
 // these gives scale 1 with a warning of one line.
 struct ScaleChoice {
     int scale = 1;
-    std::string warning;  // empty when the value was good or none was given
+    std::string warning;      // empty when the value was good or none was given
+    bool fromOption = false;  // asked for on the command line
 
     struct Sources {
         std::optional<std::string> option;                   // --scale N
@@ -21,6 +24,11 @@ struct ScaleChoice {
         std::function<std::optional<std::string>()> xftDpi;  // asked only when needed
     };
     static ScaleChoice choose(const Sources& sources);
+    // The choice for a work area of the given size in device pixels: a scale that came from
+    // the desktop and draws the window larger than the area falls back to the largest that
+    // fits (1 at the least), with a warning of one line; one asked for on the command line
+    // stays as it is.
+    ScaleChoice fittedTo(Size deviceArea, Size window) const;
     // The environment's variables, empty ones counting as not set.
     static std::optional<std::string> variable(const char* name);
 };

@@ -368,8 +368,10 @@ class SdlWindow : public BackendWindow {
 
 SdlBackend::SdlBackend(int scale) : scale_(std::clamp(scale, 1, 3)) {
     // The pointer grows with the window, unless the desktop sets its size.
-    if (scale_ > 1 && !set("XCURSOR_SIZE"))
+    if (scale_ > 1 && !set("XCURSOR_SIZE")) {
         SDL_setenv("XCURSOR_SIZE", std::to_string(24 * scale_).c_str(), 1);
+        cursorSizeOurs_ = true;
+    }
     // Without this SDL composes through software OpenGL: slower first frame, far more memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -389,6 +391,11 @@ SdlBackend::SdlBackend(int scale) : scale_(std::clamp(scale, 1, 3)) {
     // After SDL's start, so that no handler of its own takes the place of this one.
     X11Window::endProgramWhenTheConnectionBreaks();
     SDL_StopTextInput();
+}
+
+void SdlBackend::setScale(int scale) {
+    scale_ = std::clamp(scale, 1, 3);
+    if (cursorSizeOurs_) SDL_setenv("XCURSOR_SIZE", std::to_string(24 * scale_).c_str(), 1);
 }
 
 SdlBackend::~SdlBackend() {

@@ -23,6 +23,8 @@ class SdlBackend : public Backend {
 
     bool headless() const override { return false; }
     int scale() const override { return scale_; }
+    // Another scale, before the first window is made.
+    void setScale(int scale);
     std::unique_ptr<BackendWindow> createWindow(WindowKind kind, const Rect& screenBounds,
                                                 const std::string& title) override;
     bool pollEvent(InputEvent& event) override;
@@ -38,6 +40,7 @@ class SdlBackend : public Backend {
 
   private:
     int scale_;
+    bool cursorSizeOurs_ = false;
     bool textInput_ = false;
     std::array<SDL_Cursor*, 8> cursors_{};
 };

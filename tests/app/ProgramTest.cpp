@@ -47,6 +47,11 @@ TEST(Program, CreatesTheMainWindowWithTitleSizeAndCaption) {
     HeadlessWindow* w = backend.window(p.form()->window().id());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->presented().size(), Size(440, 535));
+    // On a work area lower than the window, its title bar stays on it.
+    HeadlessBackend low(Rect::xywh(100, 30, 800, 500));
+    Program q(low, std::filesystem::temp_directory_path(), recordInto(r));
+    q.show();
+    EXPECT_EQ(q.form()->position(), Point(100 + (800 - 440) / 2, 30));
 }
 
 TEST(Program, RunEndsWhenTheMainWindowClosesAndReturnsZero) {

@@ -28,8 +28,7 @@ class DesktopStart : public ::testing::TestWithParam<bool> {
     void SetUp() override {
         if (const std::string why = test::missingDesktopTools(GetParam()); !why.empty())
             GTEST_SKIP() << why;
-        // Room for the window at 3 times its size.
-        session = std::make_unique<test::Session>(Size{1600, 1700});
+        session = std::make_unique<test::Session>(screen());
         ASSERT_TRUE(session->ready()) << "Xvfb did not start";
         x = session->x.get();
         xd = session->xd.get();
@@ -40,6 +39,8 @@ class DesktopStart : public ::testing::TestWithParam<bool> {
         folder = test::portableFolder("lymn-scale-" + std::to_string(::getpid()) + "-" +
                                       (GetParam() ? "openbox" : "bare"));
     }
+    // Room for the window at 3 times its size.
+    virtual Size screen() const { return {1600, 1700}; }
     void TearDown() override {
         stop();
         if (manager > 0) test::stopProcess(manager);
@@ -211,6 +212,24 @@ INSTANTIATE_TEST_SUITE_P(, DesktopStart, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& p) {
                              return p.param ? std::string("Openbox") : std::string("NoManager");
                          });
+
+// A screen of 1280 x 1024, too low for the window at scale 2.
+class SmallScreenStart : public DesktopStart {
+  protected:
+    Size screen() const override { return {1280, 1024}; }
+};
+
+TEST_P(SmallScreenStart, ADesktopScaleTooLargeForTheScreenFallsBackAndTheWindowStaysOnIt) {
+    const unsigned long main = start({}, {{"GDK_SCALE", "2"}});
+    ASSERT_NE(main, 0u) << x->errors();
+    const Rect b = xd->bounds(main);
+    EXPECT_EQ(b.size(), (Size{440, 535}));
+    EXPECT_TRUE(Rect::xywh(0, 0, 1280, 1024).contains(b)) << b.left << "," << b.top;
+    EXPECT_NE(x->errors().find("does not fit the screen"), std::string::npos) << x->errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SmallScreenStart, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Openbox" : "NoManager"; });
 
 }  // namespace
 }  // namespace lymn

@@ -70,6 +70,29 @@ TEST(ScaleChoice, AnythingElseIsRefusedWithOneLineAndScaleOne) {
         EXPECT_TRUE(ScaleChoice::choose(Sources{good, {}, {}, {}}).warning.empty());
 }
 
+TEST(ScaleChoice, ADesktopScaleTooLargeForTheScreenFallsBackToTheLargestThatFits) {
+    const Size window{440, 535};
+    const ScaleChoice gdk = ScaleChoice::choose(Sources{{}, {}, "2", {}});
+    // 880 x 1070 is taller than 1280 x 1024: scale 1, said in one line.
+    const ScaleChoice small = gdk.fittedTo({1280, 1024}, window);
+    EXPECT_EQ(small.scale, 1);
+    EXPECT_NE(small.warning.find("does not fit"), std::string::npos) << small.warning;
+    EXPECT_EQ(small.warning.find('\n'), std::string::npos);
+    EXPECT_EQ(gdk.fittedTo({1920, 1080}, window).scale, 2);
+    EXPECT_TRUE(gdk.fittedTo({1920, 1080}, window).warning.empty());
+    // From the resolution at 288 dpi: 1320 x 1605 falls to 2 on a 1920 x 1200 screen.
+    int asked = 0;
+    const ScaleChoice xft = ScaleChoice::choose(Sources{{}, {}, {}, dpi("288", &asked)});
+    EXPECT_EQ(xft.fittedTo({1920, 1200}, window).scale, 2);
+    EXPECT_EQ(xft.fittedTo({2560, 1600}, window).scale, 2);
+    EXPECT_EQ(xft.fittedTo({3840, 2160}, window).scale, 3);
+    // Asked for on the command line it stays; the program's variable falls back as well.
+    EXPECT_EQ(ScaleChoice::choose(Sources{"2", {}, {}, {}}).fittedTo({1280, 1024}, window).scale,
+              2);
+    EXPECT_EQ(ScaleChoice::choose(Sources{{}, "3", {}, {}}).fittedTo({1280, 1024}, window).scale,
+              1);
+}
+
 TEST(ScaleChoice, AnEmptyVariableCountsAsNotSet) {
     ::setenv("LYMN_TEST_SCALE_VARIABLE", "", 1);
     EXPECT_FALSE(ScaleChoice::variable("LYMN_TEST_SCALE_VARIABLE"));
