@@ -29,22 +29,31 @@ std::vector<std::string> MessageBoxForm::wrap(FontSystem& fonts, const FontSpec&
         return fonts.textWidth(font, one);
     };
     size_t lastBlank = std::u32string::npos;
+    // After a path's separator: a long path breaks between its folders, not in a name.
+    size_t lastSeparator = std::u32string::npos;
     for (char32_t c : chars) {
         if (c == U'\n') {
             out.push_back(utf8Encode(line));
             line.clear();
             width = 0;
-            lastBlank = std::u32string::npos;
+            lastBlank = lastSeparator = std::u32string::npos;
             continue;
         }
         line.push_back(c);
         width += advance(c);
         if (c == U' ') lastBlank = line.size() - 1;
+        if (c == U'/' || c == U'\\') lastSeparator = line.size() - 1;
         if (line.size() > 1 && width > maxWidth) {
             std::u32string rest;
             if (lastBlank != std::u32string::npos && lastBlank > 0) {
                 rest = line.substr(lastBlank + 1);
                 line.resize(lastBlank);
+            } else if (lastSeparator != std::u32string::npos && lastSeparator + 1 < line.size() &&
+                       fonts.textWidth(font, utf8Encode(line.substr(lastSeparator + 1))) <=
+                           maxWidth / 2) {
+                // Only where the separator is near the end: the line stays at least half full.
+                rest = line.substr(lastSeparator + 1);
+                line.resize(lastSeparator + 1);
             } else {
                 rest = line.substr(line.size() - 1);
                 line.pop_back();
@@ -52,7 +61,7 @@ std::vector<std::string> MessageBoxForm::wrap(FontSystem& fonts, const FontSpec&
             out.push_back(utf8Encode(line));
             line = rest;
             width = fonts.textWidth(font, utf8Encode(line));
-            lastBlank = std::u32string::npos;
+            lastBlank = lastSeparator = std::u32string::npos;
         }
     }
     out.push_back(utf8Encode(line));

@@ -365,6 +365,9 @@ TEST(MessageBox, LongTextsWrapAndEscapeOrOkClose) {
     std::string joined;
     for (auto& l : box.lines()) joined += l;
     EXPECT_EQ(joined, path);
+    // The file's name stays whole: the path breaks after a separator.
+    for (size_t i = 0; i + 1 < box.lines().size(); ++i) EXPECT_EQ(box.lines()[i].back(), '/');
+    EXPECT_NE(box.lines().back().find("080305140709.jpg"), std::string::npos);
     box.show();
     h.key(box, Key::Escape);
     EXPECT_TRUE(box.closed());
