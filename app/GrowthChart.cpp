@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/LayoutControls.h"
 #include "platform/Application.h"
 
 namespace lymn {
@@ -23,8 +24,8 @@ const Color kPanel = Color::rgb(0xFFFFE1);
 const Color kPinnedText = Color::rgb(0x808080);
 const Color kMessage = Color::rgb(0x800000);
 const FontSpec kNumbers{"MS Sans Serif", 11, false, colors::black};
-const FontSpec kNames{"宋体", 12, false, colors::black};
-const FontSpec kMessageFont{"宋体", 13, false, colors::black};
+const FontSpec kNames = pageFont(12);
+const FontSpec kMessageFont = pageFont(13);
 
 constexpr int kTop = 10;
 constexpr int kRightMargin = 10;

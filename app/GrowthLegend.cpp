@@ -1,10 +1,12 @@
 #include "app/GrowthLegend.h"
 
+#include "app/LayoutControls.h"
+
 namespace lymn {
 
 namespace {
 
-const FontSpec kNames{"宋体", 12, false, colors::black};
+const FontSpec kNames = pageFont(12);
 const Color kOffText = Color::rgb(0x808080);
 const Color kOffBox = Color::rgb(0xA0A0A0);
 

@@ -58,7 +58,7 @@ std::string buildName(int appearance, int profession) {
 TFlatLabel& caption(Control& parent, const char* name, int size, bool bold, Color colour) {
     auto& l = parent.add<TFlatLabel>();
     l.setName(name);
-    l.Style.font = {"宋体", size, bold, colors::black};
+    l.Style.font = pageFont(size, bold);
     l.Style.textColor = colour;
     l.setTransparent(true);
     return l;

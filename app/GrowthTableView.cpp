@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/LayoutControls.h"
 #include "editors/LightColors.h"
 #include "platform/Application.h"
 
@@ -20,7 +21,7 @@ const Color kPinnedText = Color::rgb(0x707070);
 const Color kMore = Color::rgb(0x008040);
 const Color kLess = Color::rgb(0xC00000);
 const FontSpec kNumbers{"MS Sans Serif", 11, false, colors::black};
-const FontSpec kHeader{"宋体", 12, false, colors::black};
+const FontSpec kHeader = pageFont(12);
 constexpr int kHeaderRow = 17;
 constexpr int kCellPad = 3;
 constexpr std::array<const char*, 3> kPartNames{"当前", "对比", "差值"};

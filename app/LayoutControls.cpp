@@ -9,6 +9,10 @@ FontSpec song(int height, bool bold) {
     return {"宋体", height, bold, colors::black};
 }
 
+FontSpec pageFont(int height, bool bold) {
+    return {"Tahoma", height, bold, colors::black};
+}
+
 TFlatLabel& fieldLabel(Control& parent, const char* name, int x, int y, const std::string& text,
                        const FontSpec& font, Color color) {
     auto& l = parent.add<TFlatLabel>();

@@ -13,6 +13,9 @@ class TSkinButton;
 
 // The window's Song font, as its captions use it.
 FontSpec song(int height = 13, bool bold = false);
+// The text of the pages beyond the first two: Latin letters and digits in the face of their
+// lists and tables, Chinese in the Song strikes, so that a page shows one Latin face.
+FontSpec pageFont(int height = 12, bool bold = false);
 
 // A label with automatic size and no background, as the field captions are.
 TFlatLabel& fieldLabel(Control& parent, const char* name, int x, int y, const std::string& text,

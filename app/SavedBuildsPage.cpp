@@ -96,11 +96,12 @@ void SavedBuildsPage::createControls(Control& panel) {
     list.onOpen = [this](Control& s) { BtnLoadBuildClick(s); };
     list_ = &list;
 
-    fieldLabel(panel, "flatLabelBuildName", 21, 326, "方案名:", song(), Color::rgb(0xDA7607));
+    fieldLabel(panel, "flatLabelBuildName", 21, 326, "方案名:", pageFont(13), Color::rgb(0xDA7607));
     auto& name = panel.add<TFlatTextEdit>();
     name.setName("EdtBuildName");
     name.setBounds(76, 324, 346, 21);
     name.setTabOrder(1);
+    name.Style.font = sans;
     name_ = &name;
 
     struct Button {
@@ -130,7 +131,7 @@ void SavedBuildsPage::createControls(Control& panel) {
         line.setName("LabBuildStatus" + std::to_string(i + 1));
         line.setAutoSize(false);
         line.setBounds(21, 420 + 17 * i, 401, 17);
-        line.Style.font = song();
+        line.Style.font = pageFont(13);
         line.Style.textColor = kMaroon;
         line.labelProperties().ShowAccelChar = false;
         line.setTransparent(true);

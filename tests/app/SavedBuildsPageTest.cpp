@@ -1,6 +1,7 @@
 // The page of saved builds: saving, listing, loading, renaming, deleting, codes through the
 // clipboard, and a store that cannot be written.
 #include <regex>
+#include <set>
 
 #include "app/SavedBuildsPage.h"
 #include "editors/TFlatImageComboBox.h"
@@ -58,6 +59,28 @@ class SavedBuildsPageTest : public test::WindowFixture {
     }
     std::string shownCode() { return form().shownBuildCode().value_or("none"); }
 };
+
+// Every text of our own pages draws Latin letters and digits in one face.
+TEST_F(SavedBuildsPageTest, EachPageOfOurOwnDrawsLatinInOneFace) {
+    FontSystem& fonts = app().fonts();
+    for (const char* sheet : {"BuildsSheet", "skinTabSheet3"}) {
+        std::set<std::string> families;
+        std::vector<const Control*> todo{&form().control(sheet)};
+        while (!todo.empty()) {
+            const Control* c = todo.back();
+            todo.pop_back();
+            for (const auto& child : c->children()) todo.push_back(child.get());
+            std::optional<FontSpec> font;
+            if (const auto* edit = dynamic_cast<const TFlatContainer*>(c))
+                font = edit->currentStyle().font;
+            else if (dynamic_cast<const TFlatListView*>(c))
+                font = c->font();
+            if (!font) continue;
+            for (char32_t ch : {U'S', U'e', U'2'}) families.insert(fonts.familyFor(*font, ch));
+        }
+        EXPECT_EQ(families.size(), 1u) << sheet << ": " << *families.begin() << " ...";
+    }
+}
 
 TEST_F(SavedBuildsPageTest, SavedBuildsAreListedNewestFirstWithTheirPicturesLevelAndTime) {
     // After the two pages of the character and the notice.
