@@ -193,8 +193,52 @@ bool TFlatInnerEdit::keyUp(const KeyEvent& e) {
 }
 
 bool TFlatInnerEdit::textInput(const std::string& t) {
+    // What an input method types ends its composition.
+    composition_.clear();
+    compositionCursor_ = 0;
     replaceSelection(t);
     return true;
+}
+
+void TFlatInnerEdit::composition(const std::string& text, int cursor) {
+    std::u32string chars = utf8Decode(text);
+    const int at = std::clamp(cursor, 0, static_cast<int>(chars.size()));
+    if (chars == composition_ && at == compositionCursor_) return;
+    composition_ = std::move(chars);
+    compositionCursor_ = at;
+    scrollToCaret();
+    invalidate();
+}
+
+std::string TFlatInnerEdit::compositionText() const {
+    return utf8Encode(composition_);
+}
+
+std::u32string TFlatInnerEdit::shownChars() const {
+    if (composition_.empty()) return chars_;
+    std::u32string shown = chars_;
+    shown.replace(static_cast<size_t>(selectionStart()), static_cast<size_t>(selectionLength()),
+                  composition_);
+    return shown;
+}
+
+int TFlatInnerEdit::shownCaret() const {
+    return composition_.empty() ? caret_ : selectionStart() + compositionCursor_;
+}
+
+int TFlatInnerEdit::shownX(int index) const {
+    Application* app = application();
+    if (!app) return index * 6;
+    return app->fonts().textWidth(font(), utf8Encode(shownChars().substr(0, index))) - scroll_;
+}
+
+void TFlatInnerEdit::reportCaret() {
+    Form* f = form();
+    if (!f || !focused()) return;
+    const int h = application() ? application()->fonts().metrics(font()).height() : height();
+    const int x = shownX(shownCaret());
+    const int y = (height() - h) / 2;
+    f->window().setTextInputRect(Rect{x, y, x + 1, y + h}.translated(formRect().topLeft()));
 }
 
 int TFlatInnerEdit::xOf(int index) const {
@@ -215,12 +259,13 @@ int TFlatInnerEdit::charAt(int x) const {
 
 void TFlatInnerEdit::scrollToCaret() {
     if (!application()) return;
-    const int x = xOf(caret_);
+    const int x = shownX(shownCaret());
     if (x < 0)
         scroll_ += x;
     else if (x > width() - 2)
         scroll_ += x - (width() - 2);
     scroll_ = std::max(scroll_, 0);
+    reportCaret();
 }
 
 void TFlatInnerEdit::mouseDown(const MouseEvent& e) {
@@ -240,12 +285,15 @@ void TFlatInnerEdit::mouseUp(const MouseEvent&) {
 
 void TFlatInnerEdit::focusIn() {
     if (Form* f = form()) f->window().setTextInput(true);
+    reportCaret();
     invalidate();
     if (parent()) parent()->invalidate();
 }
 
 void TFlatInnerEdit::focusOut() {
     if (Form* f = form()) f->window().setTextInput(false);
+    composition_.clear();
+    compositionCursor_ = 0;
     dragging_ = false;
     invalidate();
     if (parent()) parent()->invalidate();
@@ -255,6 +303,16 @@ void TFlatInnerEdit::paint(Canvas& c) {
     c.fillRect(clientRect(), background);
     const FontMetrics m = c.fontMetrics(font());
     const int y = (height() - m.height()) / 2;
+    if (!composition_.empty()) {
+        // The composition in place of the selection, underlined, the caret inside it.
+        c.drawTextAt(font(), textColor, {-scroll_, y}, utf8Encode(shownChars()));
+        const int from = shownX(selectionStart());
+        const int to = shownX(selectionStart() + static_cast<int>(composition_.size()));
+        c.fillRect({from, y + m.ascent + 1, to, y + m.ascent + 2}, textColor);
+        const int x = shownX(shownCaret());
+        if (focused()) c.fillRect({x, y, x + 1, y + m.height()}, textColor);
+        return;
+    }
     const bool showSelection = focused() && selectionLength() > 0;
     if (showSelection) {
         const int x0 = xOf(selectionStart()), x1 = xOf(selectionStart() + selectionLength());

@@ -50,6 +50,9 @@ class TFlatInnerEdit : public Control {
     bool keyDown(const KeyEvent& e) override;
     bool keyUp(const KeyEvent& e) override;
     bool textInput(const std::string& t) override;
+    void composition(const std::string& text, int cursor) override;
+    // The text an input method is composing at the caret, shown underlined until it is typed.
+    std::string compositionText() const;
     void mouseDown(const MouseEvent& e) override;
     void mouseMove(const MouseEvent& e) override;
     void mouseUp(const MouseEvent& e) override;
@@ -63,6 +66,12 @@ class TFlatInnerEdit : public Control {
     int charAt(int x) const;
     int xOf(int index) const;
     void scrollToCaret();
+    // The text as shown: an input method's composition in place of the selection.
+    std::u32string shownChars() const;
+    int shownCaret() const;
+    int shownX(int index) const;
+    // Tells the window where the caret stands, for the input method's candidates.
+    void reportCaret();
 
     std::u32string chars_;
     std::string text_;
@@ -73,6 +82,8 @@ class TFlatInnerEdit : public Control {
     std::u32string undoChars_;
     int undoCaret_ = 0;
     bool canUndo_ = false;
+    std::u32string composition_;
+    int compositionCursor_ = 0;
 };
 
 }  // namespace lymn

@@ -75,12 +75,13 @@ void Application::dispatch(const InputEvent& e) {
     }
     // A popup takes no keys: they go to the window it belongs to.
     const bool keys = e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::KeyUp ||
-                      e.type == InputEvent::Type::Text;
+                      e.type == InputEvent::Type::Text || e.type == InputEvent::Type::Composition;
     if (keys && f->kind() == WindowKind::Popup && f->ownerForm()) f = f->ownerForm();
     Form* modal = modalForm();
     const bool input = e.type == InputEvent::Type::MouseDown ||
                        e.type == InputEvent::Type::MouseUp || e.type == InputEvent::Type::KeyDown ||
-                       e.type == InputEvent::Type::KeyUp || e.type == InputEvent::Type::Text;
+                       e.type == InputEvent::Type::KeyUp || e.type == InputEvent::Type::Text ||
+                       e.type == InputEvent::Type::Composition;
     // While a modal form runs, input for the other forms is dropped (popups opened from the
     // modal form stay usable); a click on them, or their taking the focus, brings the modal
     // form back to the front with the keyboard.

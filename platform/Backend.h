@@ -42,6 +42,9 @@ class BackendWindow {
     virtual void captureMouse(bool on) = 0;
     // Keyboard text input (an input method may compose) while an edit has the focus.
     virtual void setTextInput(bool on) = 0;
+    // Where the caret of the edit taking text stands (window coordinates), for an input
+    // method's window of candidates; a backend without input methods ignores it.
+    virtual void setTextInputRect(const Rect& caret) { (void)caret; }
 };
 
 // The platform below the core: windows, events, the clock, the clipboard.

@@ -362,6 +362,8 @@ bool Control::keyDown(const KeyEvent&) {
 bool Control::keyUp(const KeyEvent&) {
     return false;
 }
+void Control::composition(const std::string&, int) {}
+
 bool Control::textInput(const std::string&) {
     return false;
 }

@@ -142,6 +142,9 @@ class Control {
     virtual bool keyDown(const KeyEvent& e);
     virtual bool keyUp(const KeyEvent& e);
     virtual bool textInput(const std::string& text);
+    // An input method's text being composed at the caret (empty when it ends); cursor: the
+    // character of it the caret stands before.
+    virtual void composition(const std::string& text, int cursor);
     // Whether the control takes this key itself rather than leaving it to the form's
     // dialog navigation (Tab, Enter, Escape, arrows).
     virtual bool wantsKey(const KeyEvent& e) const;

@@ -101,6 +101,9 @@ struct InputEvent {
         Minimized,
         Restored,
         DropFile,  // a file dropped onto the window: its path in text
+        // An input method's text being composed (empty: none), not yet typed; cursor is the
+        // character of it the caret stands before.
+        Composition,
     };
     Type type = Type::Expose;
     uint32_t window = 0;
@@ -112,6 +115,7 @@ struct InputEvent {
     int wheel = 0;  // Wheel: notches, positive away from the user
     Key key = Key::None;
     std::string text;
+    int cursor = 0;  // Composition
     Size size;
 };
 

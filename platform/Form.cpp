@@ -535,6 +535,9 @@ void Form::handleInput(const InputEvent& e) {
         case InputEvent::Type::Text:
             if (focused_) focused_->textInput(e.text);
             break;
+        case InputEvent::Type::Composition:
+            if (focused_) focused_->composition(e.text, e.cursor);
+            break;
         case InputEvent::Type::Close:
             close();
             break;

@@ -149,6 +149,15 @@ void HeadlessBackend::text(uint32_t window, const std::string& t) {
     inject(e);
 }
 
+void HeadlessBackend::composition(uint32_t window, const std::string& t, int cursor) {
+    InputEvent e;
+    e.type = InputEvent::Type::Composition;
+    e.window = window;
+    e.text = t;
+    e.cursor = cursor;
+    inject(e);
+}
+
 void HeadlessBackend::dropFile(uint32_t window, const std::string& path) {
     InputEvent e;
     e.type = InputEvent::Type::DropFile;

@@ -32,6 +32,7 @@ class HeadlessWindow : public BackendWindow {
     void setIcon(const Bitmap& icon) override { icon_ = icon; }
     void captureMouse(bool on) override { captured_ = on; }
     void setTextInput(bool on) override { textInput_ = on; }
+    void setTextInputRect(const Rect& caret) override { textInputRect_ = caret; }
 
     WindowKind kind() const { return kind_; }
     bool shown() const { return shown_; }
@@ -46,6 +47,8 @@ class HeadlessWindow : public BackendWindow {
     const Bitmap& icon() const { return icon_; }
     bool captured() const { return captured_; }
     bool textInput() const { return textInput_; }
+    // Where the edit taking text last said its caret stands.
+    const Rect& textInputRect() const { return textInputRect_; }
     int presents() const { return presents_; }
     // What the last present said had changed, in layout units.
     const std::vector<Rect>& lastDirty() const { return lastDirty_; }
@@ -67,6 +70,7 @@ class HeadlessWindow : public BackendWindow {
     bool minimized_ = false;
     bool captured_ = false;
     bool textInput_ = false;
+    Rect textInputRect_;
     Cursor cursor_ = Cursor::Arrow;
     std::string title_;
     const Bitmap* presented_ = nullptr;
@@ -108,6 +112,7 @@ class HeadlessBackend : public Backend {
     void keyDown(uint32_t window, Key k, unsigned mods = 0);
     void keyUp(uint32_t window, Key k, unsigned mods = 0);
     void text(uint32_t window, const std::string& text);
+    void composition(uint32_t window, const std::string& text, int cursor);
     // A file dropped onto the window from the desktop.
     void dropFile(uint32_t window, const std::string& path);
     // The window system asks a window to close; window 0 asks the whole program to end.

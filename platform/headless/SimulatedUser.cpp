@@ -40,6 +40,11 @@ void SimulatedUser::type(Form& f, const std::string& text) {
     f.application().processMessages();
 }
 
+void SimulatedUser::compose(Form& f, const std::string& text, int cursor) {
+    backend_.composition(f.window().id(), text, cursor);
+    f.application().processMessages();
+}
+
 Point SimulatedUser::centre(const Rect& r) {
     return {r.left + r.width() / 2, r.top + r.height() / 2};
 }

@@ -30,6 +30,9 @@ class SimulatedUser {
     void key(Form& f, Key k, unsigned mods = 0, const std::string& text = {});
     // Text arriving in one piece, as an input method or a paste of keys delivers it.
     void type(Form& f, const std::string& text);
+    // An input method composing text (empty: composing ended), the caret before the character
+    // cursor of it.
+    void compose(Form& f, const std::string& text, int cursor);
 
     static Point centre(const Rect& r);
     // The centre of a control, in its form's coordinates.

@@ -133,6 +133,12 @@ bool translate(const SDL_Event& ev, int scale, InputEvent& out) {
             out.window = ev.text.windowID;
             out.text = ev.text.text;
             return true;
+        case SDL_TEXTEDITING:
+            out.type = InputEvent::Type::Composition;
+            out.window = ev.edit.windowID;
+            out.text = ev.edit.text;
+            out.cursor = ev.edit.start;
+            return true;
         case SDL_DROPFILE:
             out.type = InputEvent::Type::DropFile;
             out.window = ev.drop.windowID;
@@ -288,6 +294,12 @@ class SdlWindow : public BackendWindow {
         if (window_) SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
     }
     void setTextInput(bool on) override { backend_.setTextInput(on); }
+    void setTextInputRect(const Rect& caret) override {
+        // One rectangle for the program: the window with the keyboard sets it.
+        SDL_Rect r{caret.left * scale_, caret.top * scale_, std::max(caret.width(), 1) * scale_,
+                   caret.height() * scale_};
+        SDL_SetTextInputRect(&r);
+    }
 
   private:
     static constexpr uint32_t kNoWindow = 0xFFFFFFFFu;
@@ -376,6 +388,9 @@ SdlBackend::SdlBackend(int scale) : scale_(std::clamp(scale, 1, 3)) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // An input method composes in the edit (its text comes as editing events), and shows its
+    // candidates in a window of its own at the caret.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (!asked && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
         throw NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");

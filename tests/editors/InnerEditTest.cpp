@@ -1,5 +1,6 @@
 #include "editors/TFlatTextEdit.h"
 #include "tests/editors/EditorFixture.h"
+#include "tests/support/Pixels.h"
 
 namespace lymn {
 namespace {
@@ -87,6 +88,52 @@ TEST_F(InnerEdit, TabLeavesTheEditAndAClickPlacesTheCaret) {
     EXPECT_EQ(inner().caret(), 0);
     h.click(form, {r.right - 1, r.top + r.height() / 2});
     EXPECT_EQ(inner().caret(), 5);
+}
+
+// An input method's composition shows at the caret, underlined in the edit's font, and changes
+// nothing until it is typed; the window is told where the caret stands for the candidates.
+TEST_F(InnerEdit, AnInputMethodComposesAtTheCaretAndTypesWhenItCommits) {
+    edit->setBounds(10, 10, 150, 21);
+    form.setFont({"宋体", 12, false, colors::black});
+    edit->setText("ab");
+    key(Key::End);
+    HeadlessWindow* w = h.backend.window(form.window().id());
+    const Rect box = inner().formRect();
+    const int ab = h.app.fonts().textWidth(inner().font(), "ab");
+    EXPECT_EQ(w->textInputRect().left, box.left + ab);
+    EXPECT_GE(w->textInputRect().top, box.top);
+    events.clear();
+    h.compose(form, "ni", 2);
+    h.compose(form, "你好", 1);
+    // Nothing typed yet: no change, the text as it was.
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(edit->text(), "ab");
+    EXPECT_EQ(inner().compositionText(), "你好");
+    const int ni = h.app.fonts().textWidth(inner().font(), "ab你");
+    EXPECT_EQ(w->textInputRect().left, box.left + ni);
+    // Drawn after "ab", with a line under it and under nothing else.
+    form.present();
+    const Bitmap& frame = w->presented();
+    const Rect all = test::inkBox(frame, box, colors::white);
+    const int full = h.app.fonts().textWidth(inner().font(), "ab你好");
+    EXPECT_GE(all.right, box.left + full - 2);
+    const FontMetrics m = h.app.fonts().metrics(inner().font());
+    const int underline = box.top + (box.height() - m.height()) / 2 + m.ascent + 1;
+    EXPECT_TRUE(test::allColor(frame, {box.left + ab, underline, box.left + full, underline + 1},
+                               colors::black));
+    EXPECT_FALSE(
+        test::allColor(frame, {box.left, underline, box.left + ab, underline + 1}, colors::black));
+    // Committed: typed at the caret in one change, the composition gone.
+    h.compose(form, "", 0);
+    h.type(form, "你好");
+    EXPECT_EQ(edit->text(), "ab你好");
+    EXPECT_EQ(inner().compositionText(), "");
+    EXPECT_EQ(events, (std::vector<std::string>{"ab你好"}));
+    // Leaving the edit ends a composition without typing it.
+    h.compose(form, "x", 1);
+    key(Key::Tab);
+    EXPECT_EQ(inner().compositionText(), "");
+    EXPECT_EQ(edit->text(), "ab你好");
 }
 
 }  // namespace

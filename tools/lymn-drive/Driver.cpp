@@ -110,6 +110,8 @@ bool Driver::command(const Line& line) {
         {"level", {&Driver::level, 1, kAny}},
         {"type", {&Driver::type, 2, kAny}},
         {"backspace", {&Driver::backspace, 1, 1}},
+        {"compose", {&Driver::compose, 1, kAny}},
+        {"commit", {&Driver::commit, 2, kAny}},
         {"spin", {&Driver::spin, 2, 3}},
         {"hold", {&Driver::hold, 3, 3}},
         {"click", {&Driver::click, 2, 2}},
@@ -198,6 +200,20 @@ bool Driver::type(const Line& line) {
         else
             user_.key(form(), k, 0, s);
     }
+    return true;
+}
+
+// compose [TEXT]: an input method composing TEXT in the edit with the keyboard, the caret at
+// its end; without TEXT the composing ends. commit TEXT: the input method types TEXT there.
+bool Driver::compose(const Line& line) {
+    const std::string text = line.text.value_or("");
+    user_.compose(form(), text, static_cast<int>(utf8Decode(text).size()));
+    return true;
+}
+
+bool Driver::commit(const Line& line) {
+    user_.compose(form(), "", 0);
+    user_.type(form(), *line.text);
     return true;
 }
 

@@ -40,6 +40,8 @@ class Driver {
     bool pick(const Line& line);
     bool level(const Line& line);
     bool type(const Line& line);
+    bool compose(const Line& line);
+    bool commit(const Line& line);
     bool backspace(const Line& line);
     bool spin(const Line& line);
     bool hold(const Line& line);
