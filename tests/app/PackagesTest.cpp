@@ -70,6 +70,8 @@ std::set<std::string> systemLayout(const std::string& prefix) {
         prefix + "share/applications/lymn-sim.desktop",
         prefix + "share/metainfo/" + kMetainfo,
         prefix + "share/doc/lymn-sim/copyright",
+        prefix + "share/doc/lymn-sim/changelog.gz",
+        prefix + "share/man/man1/lymn-sim.1.gz",
     };
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const std::string n = std::to_string(size);
@@ -195,7 +197,7 @@ TEST_F(Packages, TheDebianPackageHoldsTheDesktopLayoutAndDependsOnItsLibrariesAn
     EXPECT_EQ(field("Package"), "lymn-sim");
     EXPECT_EQ(field("Version"), lymn::version::kFileVersion);
     EXPECT_EQ(field("Architecture"), arch);
-    EXPECT_EQ(field("Section"), "games");
+    EXPECT_EQ(field("Section"), "utils");
     EXPECT_NE(field("Maintainer").find('@'), std::string::npos);
     const std::string description = field("Description");
     EXPECT_NE(description.find('\n'), std::string::npos) << "no long description: " << description;
@@ -250,9 +252,19 @@ TEST_F(Packages, TheDebianPackageHoldsTheDesktopLayoutAndDependsOnItsLibrariesAn
               0)
         << said;
     // No errors or warnings; infos and pedantic notes may stay.
-    std::istringstream report(said);
-    for (std::string line; std::getline(report, line);)
-        EXPECT_FALSE(line.rfind("E:", 0) == 0 || line.rfind("W:", 0) == 0) << said;
+    auto noErrorsOrWarnings = [](const std::string& report) {
+        std::istringstream lines(report);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("E:", 0) == 0 || line.rfind("W:", 0) == 0) return false;
+        return true;
+    };
+    EXPECT_TRUE(noErrorsOrWarnings(said)) << said;
+    // Debian's own check of the package: its changelog, manual page, section and licence.
+    if (!haveTool("lintian")) GTEST_SKIP() << "lintian is not installed; ./setup installs it";
+    run("lintian --tag-display-limit 0 " + shellQuoted(deb), &said);
+    EXPECT_TRUE(noErrorsOrWarnings(said)) << said;
+    EXPECT_NE(readFile(root / "usr/share/doc/lymn-sim/copyright").find("License: Expat"),
+              std::string::npos);
 }
 
 TEST_F(Packages, ThePortableArchiveHoldsTheProgramBesideItsData) {
