@@ -1,6 +1,6 @@
 #include "app/SavedBuildsPage.h"
 
-#include <ctime>
+#include <cstdio>
 
 #include "app/Frmly.h"
 #include "app/LaunchRequest.h"
@@ -9,6 +9,7 @@
 #include "editors/TFlatListView.h"
 #include "editors/TFlatTextEdit.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/Error.h"
 #include "platform/MessageBoxForm.h"
 #include "sim/BuildCode.h"
@@ -30,11 +31,11 @@ std::string quoted(const std::string& name) {
 
 // The local date and minute of a save, as the list shows it.
 std::string timeText(int64_t seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return "?";
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    const auto local = clock::localTime(seconds);
+    if (!local) return "?";
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", local->year, local->month,
+                  local->day, local->hour, local->minute);
     return text;
 }
 

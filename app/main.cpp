@@ -11,8 +11,8 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/ScaleChoice.h"
+#include "platform/sdl/DesktopSession.h"
 #include "platform/sdl/SdlBackend.h"
-#include "platform/sdl/XResources.h"
 
 namespace {
 
@@ -64,10 +64,9 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, options.help ? stdout : stderr);
         return options.help ? 0 : 2;
     }
-    lymn::ScaleChoice scale =
-        lymn::ScaleChoice::choose({options.scale, lymn::ScaleChoice::variable("LYMN_SCALE"),
-                                   lymn::ScaleChoice::variable("GDK_SCALE"),
-                                   [] { return lymn::XResources::value("Xft.dpi", "Xft.Dpi"); }});
+    lymn::ScaleChoice scale = lymn::ScaleChoice::choose(
+        {options.scale, lymn::ScaleChoice::variable("LYMN_SCALE"),
+         lymn::ScaleChoice::variable("GDK_SCALE"), [] { return lymn::DesktopSession::dpi(); }});
     if (!scale.warning.empty()) std::fprintf(stderr, "%s\n", scale.warning.c_str());
     try {
         lymn::SdlBackend backend(scale.scale);
@@ -89,10 +88,8 @@ int main(int argc, char** argv) {
             program.application().guarded([&] { openAtStart(*program.form(), *options.open); });
         return program.run();
     } catch (const lymn::NoDisplay& e) {
-        std::fprintf(stderr,
-                     "lymn-sim: there is no display to open the window on (%s); start it under a "
-                     "virtual X server with: xvfb-run -s '-screen 0 1024x768x24' %s\n",
-                     e.what(), argv[0]);
+        std::fprintf(stderr, "lymn-sim: there is no display to open the window on (%s); %s\n",
+                     e.what(), lymn::DesktopSession::noDisplayAdvice(argv[0]).c_str());
         return 1;
     }
 }

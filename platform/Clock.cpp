@@ -1,17 +1,12 @@
 #include "platform/Clock.h"
 
-#include <langinfo.h>
-
 #include <cctype>
 #include <ctime>
 
 namespace lymn::clock {
 
 LocalTime localNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    return localTime(static_cast<int64_t>(std::time(nullptr))).value_or(LocalTime{});
 }
 
 namespace {
@@ -36,12 +31,6 @@ char firstSeparator(const std::string& format, char fallback) {
 
 Separators separatorsFromFormats(const std::string& dateFormat, const std::string& timeFormat) {
     return {firstSeparator(dateFormat, '/'), firstSeparator(timeFormat, ':')};
-}
-
-Separators localeSeparators() {
-    const char* d = nl_langinfo(D_FMT);
-    const char* t = nl_langinfo(T_FMT);
-    return separatorsFromFormats(d ? d : "", t ? t : "");
 }
 
 }  // namespace lymn::clock

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lymn::clock {
@@ -19,6 +21,8 @@ struct Separators {
 };
 
 LocalTime localNow();
+// The local time of a moment in seconds since 1970 (UTC); nothing when the system cannot say.
+std::optional<LocalTime> localTime(int64_t seconds);
 // The user locale's date and time separators (LC_TIME), "/" and ":" when it gives none.
 Separators localeSeparators();
 // The separators read from a date and a time format of the C library ("%d.%m.%Y", "%H:%M:%S").

@@ -1,6 +1,5 @@
 #include "platform/FontSystem.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
@@ -16,53 +15,22 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/FontLocator.h"
 #include "platform/GlyphSeed.h"
+#include "platform/MappedFile.h"
 #include "platform/Utf8.h"
 
 namespace lymn {
 
 namespace {
 
-enum class Render { Strikes, Antialias };
-
-// One face of a fallback chain, as it is asked from fontconfig.
-struct FaceRequest {
-    const char* family;
-    Render render;
-};
-
-// The chains of the faces the layout names. The Latin faces fall back to the Song face's
-// strikes for Chinese, as the original desktop linked them; WenQuanYi is the last resort.
-std::vector<FaceRequest> chainFor(const std::string& face) {
-    if (face == "宋体" || face == "SimSun" || face == "新宋体")
-        return {{"AR PL UMing CN", Render::Strikes}, {"WenQuanYi Zen Hei", Render::Antialias}};
-    if (face == "华文行楷" || face == "STXingkai")
-        return {{"AR PL UKai CN", Render::Antialias},
-                {"AR PL UMing CN", Render::Antialias},
-                {"WenQuanYi Zen Hei", Render::Antialias}};
-    return {{"DejaVu Sans", Render::Antialias},
-            {"AR PL UMing CN", Render::Strikes},
-            {"WenQuanYi Zen Hei", Render::Antialias}};
-}
-
+using Render = FontRender;
 using Glyph = CachedGlyph;
 
 struct LoadedFace {
     FT_Face face = nullptr;
     std::string family;
     Render render = Render::Antialias;
-};
-
-struct KnownFace {
-    const char* family;
-    bool bold;
-    const char* file;
-    int index;
-};
-
-const KnownFace kKnownFaces[] = {
-#include "KnownFaces.inc"
-    {"", false, "", 0},
 };
 
 uint64_t glyphKey(int chain, int height, bool bold, int scale, char32_t ch) {
@@ -96,11 +64,12 @@ std::string lower(std::string s) {
 
 struct FontSystem::Impl {
     FT_Library library = nullptr;
-    // fontconfig's configuration is loaded only when a face is not where the build found it.
-    FcConfig* configLoaded = nullptr;
+    FontLocator locator;
     // Faces by (family, bold); nullptr face when the family is not installed.
     std::map<std::pair<std::string, bool>, LoadedFace> faces;
     std::map<std::pair<std::string, int>, FT_Face> files;
+    // The font files' contents, mapped while their faces are open.
+    std::vector<std::unique_ptr<MappedFile>> mapped;
     std::map<std::string, int> chainIds;
     std::vector<std::vector<FaceRequest>> chains;
     std::vector<std::string> chainNames;           // the face name that made each chain
@@ -120,28 +89,18 @@ struct FontSystem::Impl {
         return library;
     }
 
-    FcConfig* config() {
-        if (!configLoaded) configLoaded = FcInitLoadConfigAndFonts();
-        return configLoaded;
-    }
-
     ~Impl() {
         for (auto& [key, face] : files)
             if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
-        if (configLoaded) FcConfigDestroy(configLoaded);
     }
 
     int chainId(const std::string& face) {
         auto it = chainIds.find(face);
         if (it != chainIds.end()) return it->second;
-        auto chain = chainFor(face);
+        auto chain = FontLocator::chain(face);
         for (int i = 0; i < static_cast<int>(chains.size()); ++i) {
-            if (chains[i].size() == chain.size() &&
-                std::equal(chain.begin(), chain.end(), chains[i].begin(),
-                           [](const FaceRequest& a, const FaceRequest& b) {
-                               return std::string(a.family) == b.family && a.render == b.render;
-                           })) {
+            if (chains[i] == chain) {
                 chainIds[face] = i;
                 return i;
             }
@@ -152,23 +111,13 @@ struct FontSystem::Impl {
         return chainIds[face];
     }
 
-    // The face from the place the build found it, when it is still that family there.
-    FT_Face known(const std::string& family, bool bold) {
-        const KnownFace* regular = nullptr;
-        for (const KnownFace& k : kKnownFaces) {
-            if (lower(k.family) != lower(family)) continue;
-            if (k.bold == bold) return open(k);
-            if (!k.bold) regular = &k;
+    // The first of the likely files of the family that holds a face of that family.
+    FT_Face likely(const std::string& family, bool bold) {
+        for (const FontFile& f : locator.likelyFiles(family, bold)) {
+            FT_Face face = openFile(f.path, f.index);
+            if (face && face->family_name && lower(face->family_name) == lower(family)) return face;
         }
-        // A family without a bold file is made bold by the renderer.
-        return bold && regular ? open(*regular) : nullptr;
-    }
-
-    FT_Face open(const KnownFace& k) {
-        FT_Face face = openFile(k.file, k.index);
-        if (!face || !face->family_name || lower(face->family_name) != lower(k.family))
-            return nullptr;
-        return face;
+        return nullptr;
     }
 
     // Each file's face is opened once, whatever style and chain asks for it.
@@ -177,75 +126,50 @@ struct FontSystem::Impl {
         auto it = files.find(key);
         if (it != files.end()) return it->second;
         FT_Face face = nullptr;
-        if (FT_New_Face(freetype(), file.c_str(), index, &face) != 0) face = nullptr;
+        // Mapped by the program, whose paths are UTF-8 on every system, rather than opened by
+        // FreeType, which takes a name in the system's code page.
+        if (auto content = MappedFile::open(pathFromUtf8(file))) {
+            if (FT_New_Memory_Face(freetype(), content->data(),
+                                   static_cast<FT_Long>(content->size()), index, &face) == 0)
+                mapped.push_back(std::move(content));
+            else
+                face = nullptr;
+        }
         files.emplace(key, face);
         return face;
     }
 
-    // The face of a family: where the build found it, else as fontconfig finds it now, kept only
-    // when it is that family.
+    // The face of a family: from its likely files, else as the locator's search finds it now.
     LoadedFace& load(const std::string& family, bool bold, Render render) {
         auto key = std::make_pair(family, bold);
         auto it = faces.find(key);
         if (it != faces.end()) return it->second;
         LoadedFace loaded;
         loaded.render = render;
-        if (FT_Face face = known(family, bold)) {
+        FT_Face face = likely(family, bold);
+        if (!face) {
+            if (const auto found = locator.search(family, bold))
+                face = openFile(found->path, found->index);
+        }
+        if (face) {
             loaded.face = face;
             loaded.family = family;
-            return faces.emplace(key, loaded).first->second;
-        }
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-        FcConfigSubstitute(config(), pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(config(), pattern, &result);
-        FcPatternDestroy(pattern);
-        if (match) {
-            FcChar8* found = nullptr;
-            FcChar8* file = nullptr;
-            int index = 0;
-            bool same = false;
-            for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i)
-                if (lower(reinterpret_cast<const char*>(found)) == lower(family)) same = true;
-            if (same && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-                FcPatternGetInteger(match, FC_INDEX, 0, &index);
-                if (FT_Face face = openFile(reinterpret_cast<const char*>(file), index)) {
-                    loaded.face = face;
-                    loaded.family = family;
-                }
-            }
-            FcPatternDestroy(match);
         }
         return faces.emplace(key, loaded).first->second;
     }
 
-    // Whatever fontconfig offers for the face name, when none of the chain is installed.
+    // Whatever the system offers for sans-serif text, when none of the chain is installed.
     LoadedFace& substitute(bool bold) {
         auto key = std::make_pair(std::string("\x01substitute"), bold);
         auto it = faces.find(key);
         if (it != faces.end()) return it->second;
         LoadedFace loaded;
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-        FcConfigSubstitute(config(), pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(config(), pattern, &result);
-        FcPatternDestroy(pattern);
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            FcPatternGetInteger(match, FC_INDEX, 0, &index);
-            if (FT_Face face = openFile(reinterpret_cast<const char*>(file), index)) {
+        if (const auto found = locator.anyFace(bold)) {
+            if (FT_Face face = openFile(found->path, found->index)) {
                 loaded.face = face;
                 loaded.family = face->family_name ? face->family_name : "";
             }
         }
-        if (match) FcPatternDestroy(match);
         return faces.emplace(key, loaded).first->second;
     }
 
@@ -540,7 +464,7 @@ bool FontSystem::seedCache(std::span<const uint8_t> bytes) {
     std::optional<GlyphSeed> seed = GlyphSeed::read(bytes);
     if (!seed || !seed->filesUnchanged()) return false;
     for (const GlyphSeed::Glyph& g : seed->glyphs)
-        if (g.glyph.face >= static_cast<int>(chainFor(seed->chains[g.chain]).size()) + 1)
+        if (g.glyph.face >= static_cast<int>(FontLocator::chain(seed->chains[g.chain]).size()) + 1)
             return false;
     impl_->take(std::move(*seed));
     return true;

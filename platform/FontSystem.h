@@ -18,9 +18,9 @@ struct FontMetrics {
     int height() const { return ascent + descent; }
 };
 
-// Text rendering with FreeType, faces found through fontconfig. The Windows face names of the
-// layout are mapped explicitly: "宋体" to AR PL UMing's bitmap strikes, the Latin faces to DejaVu
-// Sans with Chinese falling back to UMing, "华文行楷" to AR PL UKai. Glyphs are cached.
+// Text rendering with FreeType, the faces for the layout's face names chosen and found by the
+// system's FontLocator (on Linux: "宋体" is AR PL UMing's bitmap strikes, the Latin faces DejaVu
+// Sans with Chinese falling back to UMing, "华文行楷" AR PL UKai). Glyphs are cached.
 class FontSystem {
   public:
     FontSystem();

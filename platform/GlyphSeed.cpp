@@ -1,11 +1,11 @@
 #include "platform/GlyphSeed.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
+#include "platform/Files.h"
+#include "platform/Utf8.h"
 
 namespace lymn {
 
@@ -58,10 +58,9 @@ bool readGlyph(ByteReader& r, size_t chains, GlyphSeed::Glyph& e) {
 }  // namespace
 
 std::optional<GlyphSeed::FileStamp> GlyphSeed::FileStamp::of(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileStamp{path, static_cast<uint64_t>(st.st_size), st.st_mtim.tv_sec,
-                     st.st_mtim.tv_nsec};
+    const auto now = files::stamp(pathFromUtf8(path));
+    if (!now) return std::nullopt;
+    return FileStamp{path, now->size, now->seconds, now->nanoseconds};
 }
 
 std::vector<uint8_t> GlyphSeed::bytes() const {

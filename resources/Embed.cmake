@@ -1,7 +1,8 @@
 # Writes a source file that embeds every picture under resources/ and under the folder of the
-# pictures drawn at build time (by .incbin) with a table of their names, sorted, for
-# platform/Resources.cpp.
-#   cmake -DSOURCE_DIR=... -DPICTURE_DIR=... -DOUTPUT=... -P Embed.cmake
+# pictures drawn at build time, in the form FORM of EmbedForms.cmake, with a table of their
+# names, sorted, for platform/Resources.cpp.
+#   cmake -DSOURCE_DIR=... -DPICTURE_DIR=... -DOUTPUT=... -DFORM=elf|coff|array -P Embed.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/EmbedForms.cmake)
 set(entries "")
 foreach(dir ${SOURCE_DIR}/resources ${PICTURE_DIR})
     file(GLOB_RECURSE files ${dir}/*.bmp ${dir}/*.jpg ${dir}/*.png)
@@ -26,9 +27,9 @@ foreach(e ${entries})
     set(previous ${name})
     math(EXPR rest "${blank} + 1")
     string(SUBSTRING "${e}" ${rest} -1 file)
-    string(APPEND body "__asm__(\".section .rodata\\n.balign 16\\n.global lymn_res_${i}\\n.hidden lymn_res_${i}\\n.global lymn_res_${i}_end\\n.hidden lymn_res_${i}_end\\nlymn_res_${i}:\\n.incbin \\\"${file}\\\"\\nlymn_res_${i}_end:\\n.previous\\n\");\n")
-    string(APPEND body "extern \"C\" const uint8_t lymn_res_${i}[], lymn_res_${i}_end[];\n")
-    string(APPEND table "    {\"${name}\", lymn_res_${i}, lymn_res_${i}_end},\n")
+    lymn_embed_definition(${FORM} lymn_res_${i} ${file} definition begin end)
+    string(APPEND body "${definition}")
+    string(APPEND table "    {\"${name}\", ${begin}, ${end}},\n")
     math(EXPR i "${i} + 1")
 endforeach()
 string(APPEND body "\nnamespace lymn::resources {\nstruct Entry {\n    const char* name;\n    const uint8_t* begin;\n    const uint8_t* end;\n};\nextern const Entry kEntries[];\nextern const size_t kEntryCount;\nconst Entry kEntries[] = {\n${table}    {\"\", nullptr, nullptr},\n};\nconst size_t kEntryCount = ${i};\n}  // namespace lymn::resources\n")

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/Clock.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/Utf8.h"
@@ -190,12 +191,10 @@ SavedBuild rowOf(const Statement& s) {
 
 // The local date and time of the moment as 20261209-221530.
 std::string dateStamp(int64_t seconds) {
-    const auto t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    localtime_r(&t, &tm);
+    const clock::LocalTime t = clock::localTime(seconds).value_or(clock::LocalTime{});
     char text[40];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1,
-                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return text;
 }
 

@@ -1,7 +1,5 @@
 #include "store/DataFileSeed.h"
 
-#include <sys/stat.h>
-
 #include <cinttypes>
 #include <cstdio>
 #include <optional>
@@ -71,15 +69,15 @@ void SeedWorkFolder(const std::filesystem::path& shipped, const std::filesystem:
     const auto data = folder / kDataName;
     const auto copy = folder / kShippedName;
     const bool hasData = files::exists(data) || files::exists(copy);
-    struct stat st {};
-    if (::stat(shipped.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    const auto shippedNow = files::stamp(shipped);
+    if (!shippedNow) {
         // Nothing to bring up to date; the data already here serves.
         if (hasData) return;
         throw Error(messages::noShipped(shipped.string()));
     }
     Stamp now;
-    now.size = static_cast<uint64_t>(st.st_size);
-    now.mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    now.size = shippedNow->size;
+    now.mtimeNs = shippedNow->seconds * 1000000000 + shippedNow->nanoseconds;
     const auto last = readStamp(folder / kStampName);
     if (hasData && last && last->size == now.size && last->mtimeNs == now.mtimeNs) return;
 

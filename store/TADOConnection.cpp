@@ -1,7 +1,5 @@
 #include "store/TADOConnection.h"
 
-#include <unistd.h>
-
 #include <optional>
 
 #include "platform/Error.h"
@@ -19,7 +17,7 @@ const char kProvider[] = "Microsoft.Jet.OLEDB.4.0";
 // Why a file that exists could not be read.
 std::string unreadableFile(const std::string& path) {
     if (files::isDirectory(path)) return messages::notOurs(path);
-    if (::access(path.c_str(), R_OK) != 0) return messages::noPermission(path);
+    if (!files::isReadableFile(path)) return messages::noPermission(path);
     return messages::damaged(path);
 }
 

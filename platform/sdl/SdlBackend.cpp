@@ -8,7 +8,8 @@
 
 #include "platform/Error.h"
 #include "platform/PixelAllocator.h"
-#include "platform/sdl/X11Window.h"
+#include "platform/sdl/DesktopSession.h"
+#include "platform/sdl/DesktopWindow.h"
 
 namespace lymn {
 
@@ -270,14 +271,14 @@ class SdlWindow : public BackendWindow {
     }
     void activate() override {
         if (!window_) return;
-        if (x11().valid())
-            x11().activate();
+        if (desktop().valid())
+            desktop().activate();
         else
             SDL_RaiseWindow(window_);
     }
     void setOwner(BackendWindow* owner) override { owner_ = dynamic_cast<SdlWindow*>(owner); }
     bool beginSystemMove(Point pressedAt) override {
-        return window_ && x11().beginManagerMove({pressedAt.x * scale_, pressedAt.y * scale_});
+        return window_ && desktop().beginManagerMove({pressedAt.x * scale_, pressedAt.y * scale_});
     }
     void setCursor(Cursor c) override {
         if (window_) SDL_SetCursor(backend_.cursor(c));
@@ -318,12 +319,13 @@ class SdlWindow : public BackendWindow {
             SDL_SetWindowMinimumSize(window_, minimum_.width * scale_, minimum_.height * scale_);
         applyIcon();
         // Told before the window is mapped, as the window manager reads it then.
-        if (owner_ && owner_->window_) x11().setOwner(owner_->x11(), kind_ == WindowKind::Dialog);
+        if (owner_ && owner_->window_)
+            desktop().setOwner(owner_->desktop(), kind_ == WindowKind::Dialog);
     }
 
-    X11Window& x11() {
-        if (!x11_) x11_ = std::make_unique<X11Window>(window_);
-        return *x11_;
+    DesktopWindow& desktop() {
+        if (!desktop_) desktop_ = std::make_unique<DesktopWindow>(window_);
+        return *desktop_;
     }
 
     void applyIcon() {
@@ -370,7 +372,7 @@ class SdlWindow : public BackendWindow {
     Size minimum_{0, 0};
     Bitmap icon_;
     SDL_Window* window_ = nullptr;
-    std::unique_ptr<X11Window> x11_;
+    std::unique_ptr<DesktopWindow> desktop_;
     SdlWindow* owner_ = nullptr;
     const void* prefaulted_ = nullptr;
     bool shownOnce_ = false;
@@ -392,9 +394,7 @@ SdlBackend::SdlBackend(int scale) : scale_(std::clamp(scale, 1, 3)) {
     // candidates in a window of its own at the caret.
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (!asked && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
-        throw NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
-    X11Window::reportErrorsInsteadOfExiting();
+    DesktopSession::beforeVideo();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
     // Without a display SDL falls back to drivers that show nothing; a window no one can see
     // would run forever. They are used only when asked for by name.
@@ -403,8 +403,7 @@ SdlBackend::SdlBackend(int scale) : scale_(std::clamp(scale, 1, 3)) {
         SDL_Quit();
         throw NoDisplay("neither an X11 nor a Wayland display could be opened");
     }
-    // After SDL's start, so that no handler of its own takes the place of this one.
-    X11Window::endProgramWhenTheConnectionBreaks();
+    DesktopSession::afterVideo();
     SDL_StopTextInput();
 }
 
@@ -453,11 +452,11 @@ Rect SdlBackend::workArea() {
 
 Point SdlBackend::globalMouse() {
     // SDL's own idea of the pointer follows its events, which lag behind while the window under
-    // the pointer moves; the X server knows where it is now.
+    // the pointer moves; the desktop knows where it is now.
     SDL_Window* w = SDL_GetMouseFocus();
     if (!w) w = SDL_GetKeyboardFocus();
     if (w)
-        if (const auto p = X11Window(w).pointer()) return toLayout(*p, scale_);
+        if (const auto p = DesktopWindow(w).pointer()) return toLayout(*p, scale_);
     Point p;
     SDL_GetGlobalMouseState(&p.x, &p.y);
     return toLayout(p, scale_);

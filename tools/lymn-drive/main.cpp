@@ -1,7 +1,5 @@
 // lymn-drive [--dir DIR] [--scale N] < script
 // Starts the simulator on the headless backend and plays the commands of the script.
-#include <unistd.h>
-
 #include <clocale>
 #include <filesystem>
 #include <iostream>
@@ -41,12 +39,11 @@ int main(int argc, char** argv) {
         }
     }
     if (dir.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "lymn-drive-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
+        dir = lymn::files::createTemporaryFolder("lymn-drive-");
+        if (dir.empty()) {
             std::cerr << "lymn-drive: cannot make a temporary folder\n";
             return 1;
         }
-        dir = pattern;
         temporary = true;
         std::error_code ec;
         fs::copy_file(lymn::files::executableFolder() / "lymn.mdb", dir / "lymn.mdb", ec);

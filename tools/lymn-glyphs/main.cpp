@@ -2,8 +2,6 @@
 // scale 2, and writes the glyphs those frames needed, so that the program itself can start
 // without rendering them. (A start at scale 3 renders its own.)
 //   lymn-glyphs DATA_FILE OUT
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -62,9 +60,11 @@ int main(int argc, char** argv) {
         std::cerr << "usage: lymn-glyphs DATA_FILE OUT\n";
         return 2;
     }
-    const fs::path folder =
-        fs::temp_directory_path() / ("lymn-glyphs-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const fs::path folder = lymn::files::createTemporaryFolder("lymn-glyphs-");
+    if (folder.empty()) {
+        std::cerr << "lymn-glyphs: cannot make a temporary folder\n";
+        return 1;
+    }
     int status = 1;
     try {
         status = render(argv[1], argv[2], folder);

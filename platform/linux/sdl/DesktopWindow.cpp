@@ -1,4 +1,4 @@
-#include "platform/sdl/X11Window.h"
+#include "platform/sdl/DesktopWindow.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -6,19 +6,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace lymn {
 
 namespace {
-
-Display* display(void* d) {
-    return static_cast<Display*>(d);
-}
 
 // Requests about windows that may be gone (a window manager that ended leaves its check
 // window's number behind) must not end the program through Xlib's default error handler.
@@ -90,111 +83,101 @@ void sendToRoot(Display* d, Window root, Window about, const char* message,
 
 }  // namespace
 
-void X11Window::reportErrorsInsteadOfExiting() {
-    XSetErrorHandler([](Display* d, XErrorEvent* e) {
-        // SDL wakes its waiting loop with an event sent to a window over a second connection;
-        // the window may be destroyed on the first one before that event arrives. Nothing is
-        // lost then.
-        if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
-        char text[256] = "";
-        XGetErrorText(d, e->error_code, text, sizeof text);
-        std::fprintf(stderr, "lymn-sim: the X server refused request %d about window 0x%lx: %s\n",
-                     e->request_code, e->resourceid, text);
-        return 0;
-    });
-}
+// The X11 side of an SDL window: SDL says nothing to the window manager about the owner of a
+// borderless dialog or its modality, nor hands it a drag. On another video driver every request
+// does nothing.
+struct DesktopWindow::Native {
+    Display* display = nullptr;
+    Window window = 0;
+    Window root = 0;
+};
 
-void X11Window::endProgramWhenTheConnectionBreaks() {
-    XSetIOErrorHandler([](Display* d) -> int {
-        // Only what is safe wherever the break is noticed: one write, then the end.
-        char line[512];
-        const int n = std::snprintf(line, sizeof line,
-                                    "lymn-sim: the connection to the display %s was lost; the "
-                                    "program ends\n",
-                                    d ? DisplayString(d) : "");
-        if (n > 0) {
-            const size_t length = std::min(static_cast<size_t>(n), sizeof line - 1);
-            [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, length);
-        }
-        ::_exit(1);
-    });
-}
-
-X11Window::X11Window(SDL_Window* window) {
+DesktopWindow::DesktopWindow(SDL_Window* window) : native_(std::make_unique<Native>()) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
         info.subsystem != SDL_SYSWM_X11)
         return;
-    display_ = info.info.x11.display;
-    window_ = info.info.x11.window;
-    root_ = DefaultRootWindow(display(display_));
+    native_->display = info.info.x11.display;
+    native_->window = info.info.x11.window;
+    native_->root = DefaultRootWindow(native_->display);
 }
 
-void X11Window::setOwner(const X11Window& owner, bool dialog) {
+DesktopWindow::~DesktopWindow() = default;
+
+bool DesktopWindow::valid() const {
+    return native_->display != nullptr;
+}
+
+void DesktopWindow::setOwner(const DesktopWindow& owner, bool dialog) {
     if (!valid() || !owner.valid()) return;
-    Display* d = display(display_);
-    XSetTransientForHint(d, window_, owner.window_);
+    Display* d = native_->display;
+    const Window self = native_->window;
+    XSetTransientForHint(d, self, owner.native_->window);
     if (dialog) {
         const Atom type = XInternAtom(d, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-        XChangeProperty(d, window_, XInternAtom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+        XChangeProperty(d, self, XInternAtom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
                         PropModeReplace, reinterpret_cast<const unsigned char*>(&type), 1);
         // The states SDL set stay; modal joins them.
         const Atom state = XInternAtom(d, "_NET_WM_STATE", False);
         const Atom modal = XInternAtom(d, "_NET_WM_STATE_MODAL", False);
-        std::vector<unsigned long> states = longsProperty(d, window_, state, XA_ATOM);
+        std::vector<unsigned long> states = longsProperty(d, self, state, XA_ATOM);
         bool has = false;
         for (unsigned long s : states) has = has || s == modal;
         if (!has) states.push_back(modal);
-        XChangeProperty(d, window_, state, XA_ATOM, 32, PropModeReplace,
+        XChangeProperty(d, self, state, XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(states.data()),
                         static_cast<int>(states.size()));
     }
     XFlush(d);
 }
 
-void X11Window::activate() {
+void DesktopWindow::activate() {
     if (!valid()) return;
-    Display* d = display(display_);
-    if (managerRuns(d, root_)) {
+    Display* d = native_->display;
+    const Window self = native_->window;
+    const Window root = native_->root;
+    if (managerRuns(d, root)) {
         // Source 1: a request of the application itself, for a window the user just caused.
-        sendToRoot(d, root_, window_, "_NET_ACTIVE_WINDOW", {1, CurrentTime, 0});
+        sendToRoot(d, root, self, "_NET_ACTIVE_WINDOW", {1, CurrentTime, 0});
     } else {
-        XRaiseWindow(d, window_);
-        XSetInputFocus(d, window_, RevertToParent, CurrentTime);
+        XRaiseWindow(d, self);
+        XSetInputFocus(d, self, RevertToParent, CurrentTime);
     }
     XFlush(d);
 }
 
-std::optional<Point> X11Window::pointer() const {
+std::optional<Point> DesktopWindow::pointer() const {
     if (!valid()) return std::nullopt;
     Window root = 0, child = 0;
     int x = 0, y = 0, wx = 0, wy = 0;
     unsigned int mask = 0;
-    if (!XQueryPointer(display(display_), window_, &root, &child, &x, &y, &wx, &wy, &mask))
+    if (!XQueryPointer(native_->display, native_->window, &root, &child, &x, &y, &wx, &wy, &mask))
         return std::nullopt;
     return Point{x, y};
 }
 
-bool X11Window::windowManagerMoves() const {
-    return valid() && managerSupports(display(display_), root_, "_NET_WM_MOVERESIZE");
+bool DesktopWindow::windowManagerMoves() const {
+    return valid() && managerSupports(native_->display, native_->root, "_NET_WM_MOVERESIZE");
 }
 
-bool X11Window::beginManagerMove(Point pressedAt) {
+bool DesktopWindow::beginManagerMove(Point pressedAt) {
     if (!windowManagerMoves()) return false;
-    Display* d = display(display_);
+    Display* d = native_->display;
+    const Window self = native_->window;
+    const Window root = native_->root;
     // The manager cannot grab the pointer while this program holds it.
     XUngrabPointer(d, CurrentTime);
     constexpr long kMove = 8;
-    sendToRoot(d, root_, window_, "_NET_WM_MOVERESIZE", {pressedAt.x, pressedAt.y, kMove, 1, 1});
+    sendToRoot(d, root, self, "_NET_WM_MOVERESIZE", {pressedAt.x, pressedAt.y, kMove, 1, 1});
     Window child = None;
     int x = 0, y = 0;
-    XTranslateCoordinates(d, root_, window_, pressedAt.x, pressedAt.y, &x, &y, &child);
+    XTranslateCoordinates(d, root, self, pressedAt.x, pressedAt.y, &x, &y, &child);
     XEvent release{};
     release.xbutton.type = ButtonRelease;
     release.xbutton.display = d;
-    release.xbutton.window = window_;
-    release.xbutton.root = root_;
+    release.xbutton.window = self;
+    release.xbutton.root = root;
     release.xbutton.time = CurrentTime;
     release.xbutton.x = x;
     release.xbutton.y = y;
@@ -203,7 +186,7 @@ bool X11Window::beginManagerMove(Point pressedAt) {
     release.xbutton.state = Button1Mask;
     release.xbutton.button = Button1;
     release.xbutton.same_screen = True;
-    XSendEvent(d, window_, False, ButtonReleaseMask, &release);
+    XSendEvent(d, self, False, ButtonReleaseMask, &release);
     XFlush(d);
     return true;
 }
