@@ -253,8 +253,8 @@ TEST_F(Packages, TheDebianPackageHoldsTheDesktopLayoutAndDependsOnItsLibrariesAn
         << said;
     // No errors or warnings; infos and pedantic notes may stay.
     auto noErrorsOrWarnings = [](const std::string& report) {
-        std::istringstream lines(report);
-        for (std::string line; std::getline(lines, line);)
+        std::istringstream in(report);
+        for (std::string line; std::getline(in, line);)
             if (line.rfind("E:", 0) == 0 || line.rfind("W:", 0) == 0) return false;
         return true;
     };

@@ -124,7 +124,7 @@ TEST_P(InputMethod, PinyinIsComposedInTheNameEditAndTheChineseItCommitsIsSaved) 
 }
 
 INSTANTIATE_TEST_SUITE_P(, InputMethod, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Openbox" : "NoManager"; });
+                         [](const auto& p) { return p.param ? "Openbox" : "NoManager"; });
 
 }  // namespace
 }  // namespace lymn

@@ -229,7 +229,7 @@ TEST_P(SmallScreenStart, ADesktopScaleTooLargeForTheScreenFallsBackAndTheWindowS
 }
 
 INSTANTIATE_TEST_SUITE_P(, SmallScreenStart, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Openbox" : "NoManager"; });
+                         [](const auto& p) { return p.param ? "Openbox" : "NoManager"; });
 
 }  // namespace
 }  // namespace lymn
