@@ -1,0 +1,20 @@
+#include "platform/ProgramArguments.h"
+
+#include <shellapi.h>
+#include <windows.h>
+
+#include "platform/windows/WideText.h"
+
+namespace lymn {
+
+std::vector<std::string> programArguments(int argc, char** argv) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide) return std::vector<std::string>(argv, argv + argc);
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) out.push_back(utf8FromWide(wide[i]));
+    LocalFree(wide);
+    return out;
+}
+
+}  // namespace lymn
