@@ -1,8 +1,10 @@
 #include "platform/FontLocator.h"
 
+// windows.h first: the other headers of the system build on it.
+#include <windows.h>
+
 #include <knownfolders.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,9 @@
 #include "platform/Shell.h"
 
-#include <shellapi.h>
+// windows.h first: the other headers of the system build on it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include "platform/windows/WideText.h"
 

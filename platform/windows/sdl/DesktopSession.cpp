@@ -1,8 +1,10 @@
 #include "platform/sdl/DesktopSession.h"
 
 #include <SDL.h>
-#include <shellscalingapi.h>
+// windows.h first: the other headers of the system build on it.
 #include <windows.h>
+
+#include <shellscalingapi.h>
 
 namespace lymn {
 
