@@ -56,6 +56,11 @@ class Handle {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// The kernel handle behind a descriptor of the C library, which hands it over as an integer.
+HANDLE handleOf(int fd) {
+    return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));  // NOLINT(performance-no-int-to-ptr)
+}
+
 HANDLE openHandle(const Path& p, DWORD access, DWORD share, DWORD disposition,
                   DWORD flags = FILE_ATTRIBUTE_NORMAL) {
     return CreateFileW(p.c_str(), access, share, nullptr, disposition, flags, nullptr);
@@ -178,7 +183,7 @@ std::optional<UniqueFd> openExistingExclusive(const Path& p) {
 }
 
 bool writeAt(int fd, uint64_t offset, std::span<const uint8_t> bytes) {
-    const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    const HANDLE h = handleOf(fd);
     if (h == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER at{};
     at.QuadPart = static_cast<LONGLONG>(offset);
@@ -259,7 +264,7 @@ LockFile::LockFile(const Path& p, int waitMs) {
 // some time later, and a next start may come sooner.
 LockFile::~LockFile() {
     if (!fd_) return;
-    const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(fd_.get()));
+    const HANDLE h = handleOf(fd_.get());
     OVERLAPPED at{};
     if (h != INVALID_HANDLE_VALUE) UnlockFileEx(h, 0, 1, 0, &at);
 }
