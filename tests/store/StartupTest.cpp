@@ -116,7 +116,7 @@ TEST_F(Startup, ALeftoverScratchFileIsRecoveredWhenTheDataFileIsGone) {
 TEST_F(Startup, AnUnwritableScratchFileStopsTheSequenceWithCannotOpenFile) {
     copyShipped("lymn.db");
     writeText(dir / "Temp.db", "locked");
-    ::chmod((dir / "Temp.db").c_str(), 0444);
+    std::filesystem::permissions(dir / "Temp.db", std::filesystem::perms(0444));
     TADOConnection con;
     EXPECT_EQ(start(con), "Cannot open file " + (dir / "Temp.db").string());
     EXPECT_FALSE(con.Connected());
@@ -126,15 +126,15 @@ TEST_F(Startup, AnUnwritableScratchFileStopsTheSequenceWithCannotOpenFile) {
 
 TEST_F(Startup, AReadOnlyDataFileIsNotReplacedAndCannotBeOpenedWithTheMarker) {
     copyShipped("lymn.db");
-    ::chmod((dir / "lymn.db").c_str(), 0444);
+    std::filesystem::permissions(dir / "lymn.db", std::filesystem::perms(0444));
     const auto before = bytes(dir / "lymn.db");
     // The start-up could not write the file: the player is told so.
     EXPECT_EQ(start(), messages::noPermission((dir / "lymn.db").string()));
     EXPECT_EQ(bytes(dir / "lymn.db"), before);
     // With the signature it opens, and nothing is written to it.
-    ::chmod((dir / "lymn.db").c_str(), 0644);
+    std::filesystem::permissions(dir / "lymn.db", std::filesystem::perms(0644));
     RestoreDataFileHeader(dir / "lymn.db");
-    ::chmod((dir / "lymn.db").c_str(), 0444);
+    std::filesystem::permissions(dir / "lymn.db", std::filesystem::perms(0444));
     TADOConnection con;
     EXPECT_EQ(start(con), "");
     EXPECT_TRUE(con.Connected());
