@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/Shell.h"
+#include "platform/Utf8.h"
 #include "store/DataFileSeed.h"
 #include "store/DataFileStartup.h"
 
@@ -43,7 +44,7 @@ TFormLy::TFormLy(Application& app, FileLocations locations)
     };
     addHook([this](FormMessage& m) { undoKeys(m); });
     onDropFile = [this](const std::string& path) {
-        application().guarded([this, &path] { openBuildFile(path); });
+        application().guarded([this, &path] { openBuildFile(pathFromUtf8(path)); });
     };
 }
 
@@ -104,7 +105,7 @@ void TFormLy::skinButton1Click(Control&) {
         throw;
     }
     pan.setVisible(false);
-    application().messageBox("截图成功，图片保存在：" + path.string());
+    application().messageBox("截图成功，图片保存在：" + utf8FromPath(path));
 }
 
 }  // namespace lymn

@@ -12,6 +12,7 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/Integers.h"
+#include "platform/Utf8.h"
 #include "sim/BuildCode.h"
 #include "sim/CodeTables.h"
 #include "sim/LabelNumbers.h"
@@ -78,14 +79,14 @@ void TFormLy::restoreCode(std::string_view code) {
 
 void TFormLy::openBuildFile(const std::filesystem::path& path) {
     const auto bytes = files::readAll(path);
-    if (!bytes) throw Error("Cannot open file " + path.string());
+    if (!bytes) throw Error("Cannot open file " + utf8FromPath(path));
     std::optional<std::string> code;
     try {
         code = jpeg::buildCode(*bytes);
     } catch (const Error&) {
-        throw Error("这个文件不是截图: " + path.string());
+        throw Error("这个文件不是截图: " + utf8FromPath(path));
     }
-    if (!code) throw Error("这张截图里没有方案: " + path.string());
+    if (!code) throw Error("这张截图里没有方案: " + utf8FromPath(path));
     restoreCode(*code);
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/Error.h"
+#include "platform/Utf8.h"
 
 namespace lymn {
 
@@ -131,9 +132,18 @@ LaunchRequest link(std::string_view afterColon) {
 
 std::optional<LaunchRequest> jpegFile(const std::string& path,
                                       const LaunchRequest::FileTest& isFile) {
-    if (endsWithIgnoringCase(path, ".jpg") || endsWithIgnoringCase(path, ".jpeg") || isFile(path))
-        return LaunchRequest{Kind::JpegFile, {}, path};
+    const std::filesystem::path file = pathFromUtf8(path);
+    if (endsWithIgnoringCase(path, ".jpg") || endsWithIgnoringCase(path, ".jpeg") || isFile(file))
+        return LaunchRequest{Kind::JpegFile, {}, file};
     return std::nullopt;
+}
+
+// A file URL's path names a drive after its first slash where paths have drives (file:///C:/x).
+std::string withoutSlashBeforeDrive(const std::string& path) {
+    if (path.size() >= 3 && path[0] == '/' && path[2] == ':' &&
+        pathFromUtf8(path.substr(1, 3)).has_root_name())
+        return path.substr(1);
+    return path;
 }
 
 LaunchRequest fileUrl(std::string_view afterColon, const LaunchRequest::FileTest& isFile) {
@@ -144,7 +154,7 @@ LaunchRequest fileUrl(std::string_view afterColon, const LaunchRequest::FileTest
         throw Error("Only files of this computer are opened, as file:///PATH");
     if (parts->path.find_first_of("?#") != std::string_view::npos)
         throw Error("Nothing may follow the path of a file URL");
-    const std::string path = percentDecoded(parts->path, what);
+    const std::string path = withoutSlashBeforeDrive(percentDecoded(parts->path, what));
     if (holds(path, isControl)) throw Error("The file URL's path holds control characters");
     if (auto file = jpegFile(path, isFile)) return *file;
     throw Error(formatMessage("Not a JPEG file: %s", path));
@@ -155,13 +165,15 @@ LaunchRequest fileUrl(std::string_view afterColon, const LaunchRequest::FileTest
 LaunchRequest LaunchRequest::fromArgument(std::string_view argument, const FileTest& isFile) {
     checkArgument(argument);
     const std::string text(argument);
-    const std::string_view scheme = schemeOf(argument);
+    // A drive is no link's kind where paths have drives (C:\shots\1.jpg).
+    const bool drive = pathFromUtf8(text.substr(0, 3)).has_root_name();
+    const std::string_view scheme = drive ? std::string_view() : schemeOf(argument);
     if (equalsIgnoringCase(scheme, "lymn")) return link(argument.substr(scheme.size() + 1));
     if (equalsIgnoringCase(scheme, "file"))
         return fileUrl(argument.substr(scheme.size() + 1), isFile);
     if (!scheme.empty()) {
         // A file whose name merely looks like a link is still opened.
-        if (isFile(text)) return {Kind::JpegFile, {}, text};
+        if (isFile(pathFromUtf8(text))) return {Kind::JpegFile, {}, pathFromUtf8(text)};
         throw Error(formatMessage("Links of the kind %s: are not opened", std::string(scheme)));
     }
     if (auto file = jpegFile(text, isFile)) return *file;

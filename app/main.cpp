@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/LaunchRequest.h"
 #include "app/Program.h"
 #include "app/StartupGlyphs.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/ProgramArguments.h"
 #include "platform/ScaleChoice.h"
 #include "platform/sdl/DesktopSession.h"
 #include "platform/sdl/SdlBackend.h"
@@ -27,12 +29,13 @@ struct Options {
     std::string error;
 };
 
-Options parse(int argc, char** argv) {
+Options parse(const std::vector<std::string>& args) {
     Options o;
-    for (int i = 1; i < argc && o.error.empty(); ++i) {
-        const std::string a = argv[i];
+    const size_t count = args.size();
+    for (size_t i = 1; i < count && o.error.empty(); ++i) {
+        const std::string& a = args[i];
         if (a == "--scale")
-            o.scale = i + 1 < argc ? argv[++i] : "";
+            o.scale = i + 1 < count ? args[++i] : "";
         else if (a.rfind("--scale=", 0) == 0)
             o.scale = a.substr(std::strlen("--scale="));
         else if (a == "--help" || a == "-h")
@@ -58,7 +61,8 @@ void openAtStart(lymn::TFormLy& form, const std::string& argument) {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    const Options options = parse(argc, argv);
+    const std::vector<std::string> args = lymn::programArguments(argc, argv);
+    const Options options = parse(args);
     if (options.help || !options.error.empty()) {
         if (!options.error.empty()) std::fprintf(stderr, "%s\n", options.error.c_str());
         std::fputs(kUsage, options.help ? stdout : stderr);
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
         return program.run();
     } catch (const lymn::NoDisplay& e) {
         std::fprintf(stderr, "lymn-sim: there is no display to open the window on (%s); %s\n",
-                     e.what(), lymn::DesktopSession::noDisplayAdvice(argv[0]).c_str());
+                     e.what(), lymn::DesktopSession::noDisplayAdvice(args[0]).c_str());
         return 1;
     }
 }

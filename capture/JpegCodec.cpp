@@ -12,6 +12,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/Utf8.h"
 
 namespace lymn::jpeg {
 
@@ -103,7 +104,7 @@ void save(const Bitmap& picture, const std::filesystem::path& path, std::string_
     const std::vector<uint8_t> bytes = encode(picture, kScreenshotQuality, build);
     // A full disk or a crash leaves no cut-off picture behind.
     if (!files::writeReplace(path, bytes))
-        throw Error(formatMessage("Cannot create file %s", path.string()));
+        throw Error(formatMessage("Cannot create file %s", utf8FromPath(path)));
 }
 
 namespace {

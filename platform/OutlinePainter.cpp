@@ -6,6 +6,7 @@
 #include FT_STROKER_H
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "platform/Error.h"
@@ -244,12 +245,12 @@ void OutlinePainter::disc(Canvas& canvas, PointF centre, double radius, Color co
     const Point o = canvas.origin();
     const PointF c{(centre.x + o.x) * s, (centre.y + o.y) * s};
     const double r = radius * s;
-    const double control = r / std::cos(M_PI / kArcs);
+    const double control = r / std::cos(std::numbers::pi / kArcs);
     FT_Outline outline{};
     if (FT_Outline_New(impl_->library, 2 * kArcs, 1, &outline) != 0)
         throw Error("FreeType could not make an outline");
     for (int i = 0; i < 2 * kArcs; ++i) {
-        const double angle = M_PI * i / kArcs;
+        const double angle = std::numbers::pi * i / kArcs;
         const double d = i % 2 ? control : r;
         outline.points[i] = toFixed({c.x + d * std::cos(angle), c.y + d * std::sin(angle)});
         outline.tags[i] = i % 2 ? FT_CURVE_TAG_CONIC : FT_CURVE_TAG_ON;

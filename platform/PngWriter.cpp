@@ -6,6 +6,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/Utf8.h"
 
 namespace lymn::png {
 
@@ -59,14 +60,17 @@ std::vector<uint8_t> encode(const Bitmap& bitmap, bool alpha) {
 
 void write(const Bitmap& bitmap, const std::string& path, bool alpha) {
     // Written whole or not at all; these are tools' and tests' pictures, not worth a flush.
-    if (!files::writeReplace(path, encode(bitmap, alpha), files::Flush::No))
+    if (!files::writeReplace(pathFromUtf8(path), encode(bitmap, alpha), files::Flush::No))
         throw Error("Cannot create file " + path);
 }
 
 Bitmap read(const std::string& path) {
+    // Read by the program, whose paths are UTF-8 on every system, not by libpng's fopen.
+    const auto bytes = files::readAll(pathFromUtf8(path));
+    if (!bytes) throw Error("Cannot open file " + path);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
+    if (!png_image_begin_read_from_memory(&image, bytes->data(), bytes->size()))
         throw Error("Cannot open file " + path);
     image.format = PNG_FORMAT_BGRA;
     std::vector<uint8_t> buffer(PNG_IMAGE_SIZE(image));

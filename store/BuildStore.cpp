@@ -173,7 +173,7 @@ void useWriteAheadLog(sqlite3* db) {
 // The file as a URI, every byte but the plainest percent-encoded.
 std::string uriOf(const fs::path& file) {
     std::string uri = "file:";
-    for (const unsigned char c : file.string()) {
+    for (const unsigned char c : utf8FromPath(file)) {
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
             uri += static_cast<char>(c);
         } else {
@@ -280,7 +280,7 @@ BuildStore::BuildStore(const fs::path& folder, Clock clock)
 BuildStore::~BuildStore() = default;
 
 std::string BuildStore::readOnlyReason() const {
-    const std::string where = folder_.string();
+    const std::string where = utf8FromPath(folder_);
     if (!files::isDirectory(folder_)) return formatMessage(kFolderMissing, where);
     if (!files::isWritableDirectory(folder_)) return formatMessage(kFolderReadOnly, where);
     if (files::exists(file_) && !files::isWritableFile(file_))
@@ -303,12 +303,12 @@ void BuildStore::openExisting() {
             createSchema(db_->handle);
             return;
         case Found::Newer:
-            whyReadOnly_ = formatMessage(kNewerVersion, folder_.string());
+            whyReadOnly_ = formatMessage(kNewerVersion, utf8FromPath(folder_));
             return;
         case Found::Damaged:
             db_.reset();
             if (!files::isWritableDirectory(folder_)) {
-                whyReadOnly_ = formatMessage(kDamagedStuck, folder_.string());
+                whyReadOnly_ = formatMessage(kDamagedStuck, utf8FromPath(folder_));
                 return;
             }
             moveAside();
@@ -321,7 +321,7 @@ void BuildStore::openExisting() {
 // a change that a crash interrupted.
 BuildStore::Found BuildStore::inspect(bool forWriting) {
     try {
-        db_ = forWriting ? std::make_unique<Db>(file_.string(), SQLITE_OPEN_READWRITE)
+        db_ = forWriting ? std::make_unique<Db>(utf8FromPath(file_), SQLITE_OPEN_READWRITE)
                          : openForReading();
         if (!quickCheckPasses(db_->handle)) return Found::Damaged;
         const int64_t id = pragma(db_->handle, "application_id");
@@ -342,13 +342,13 @@ BuildStore::Found BuildStore::inspect(bool forWriting) {
 // (left by a kill) it is read through the log.
 std::unique_ptr<BuildStore::Db> BuildStore::openForReading() const {
     if (files::exists(withSuffix(file_, "-wal")))
-        return std::make_unique<Db>(file_.string(), SQLITE_OPEN_READONLY);
+        return std::make_unique<Db>(utf8FromPath(file_), SQLITE_OPEN_READONLY);
     return std::make_unique<Db>(uriOf(file_) + "?immutable=1",
                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 void BuildStore::startFresh() {
-    db_ = std::make_unique<Db>(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    db_ = std::make_unique<Db>(utf8FromPath(file_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     useWriteAheadLog(db_->handle);
     createSchema(db_->handle);
     whyReadOnly_.clear();
@@ -364,18 +364,18 @@ void BuildStore::moveAside() {
         if (taken(target)) continue;
         if (!files::renameNoReplace(file_, target)) {
             if (files::exists(target)) continue;
-            throw Error(formatMessage(kMoveFailed, folder_.string()));
+            throw Error(formatMessage(kMoveFailed, utf8FromPath(folder_)));
         }
         movedAside_ = target;
         for (const char* suffix : kCompanions) {
             const fs::path companion = withSuffix(file_, suffix);
             if (files::exists(companion) &&
                 !files::renameNoReplace(companion, withSuffix(target, suffix)))
-                throw Error(formatMessage(kMoveFailed, folder_.string()));
+                throw Error(formatMessage(kMoveFailed, utf8FromPath(folder_)));
         }
         return;
     }
-    throw Error(formatMessage(kMoveFailed, folder_.string()));
+    throw Error(formatMessage(kMoveFailed, utf8FromPath(folder_)));
 }
 
 std::vector<SavedBuild> BuildStore::list() const {

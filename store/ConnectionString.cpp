@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/Utf8.h"
+
 namespace lymn::store {
 
 std::string dataConnectionString(const std::filesystem::path& dataFile) {
-    return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source='" + dataFile.string() +
+    return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source='" + utf8FromPath(dataFile) +
            "';Persist Security Info=False;Jet OLEDB:Database Password=" + kDatabasePassword;
 }
 

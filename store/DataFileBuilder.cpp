@@ -11,6 +11,7 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/Integers.h"
+#include "platform/Utf8.h"
 #include "store/ConnectionString.h"
 #include "store/DataFileHeader.h"
 #include "store/SqliteImage.h"
@@ -81,8 +82,9 @@ void checkRow(const CsvTable::Row& row, const CodeSets& codes) {
 class Database {
   public:
     explicit Database(const std::filesystem::path& p) {
-        if (sqlite3_open_v2(p.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK)
+        // SQLite takes names in UTF-8 on every system.
+        if (sqlite3_open_v2(utf8FromPath(p).c_str(), &db_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
             fail();
     }
     ~Database() { sqlite3_close(db_); }
@@ -151,8 +153,9 @@ std::vector<std::string> buildDataFile(const CsvTable& csv, const CodeSets& code
             db.exec("commit");
         }
         HideDataFileHeader(tmp);
-        if (std::rename(tmp.c_str(), out.c_str()) != 0)
-            throw Error("Cannot create file " + out.string());
+        std::error_code renamed;
+        std::filesystem::rename(tmp, out, renamed);
+        if (renamed) throw Error("Cannot create file " + utf8FromPath(out));
     } catch (...) {
         files::remove(tmp);
         throw;

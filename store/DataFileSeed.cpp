@@ -7,6 +7,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/Utf8.h"
 #include "store/DataFileMessages.h"
 
 namespace lymn::store {
@@ -53,7 +54,7 @@ void writeStamp(const std::filesystem::path& folder, const Stamp& s) {
     const std::string text = s.text();
     if (!files::writeReplace(folder / kStampName,
                              {reinterpret_cast<const uint8_t*>(text.data()), text.size()}))
-        throw Error(messages::copyFailed(folder.string()));
+        throw Error(messages::copyFailed(utf8FromPath(folder)));
 }
 
 }  // namespace
@@ -62,9 +63,9 @@ void SeedWorkFolder(const std::filesystem::path& shipped, const std::filesystem:
                     int lockWaitMs) {
     if (folder.empty()) throw Error(messages::noHome());
     if (!files::createDirectories(folder) || !files::isWritableDirectory(folder))
-        throw Error(messages::noFolder(folder.string()));
+        throw Error(messages::noFolder(utf8FromPath(folder)));
     const files::LockFile lock(folder / kLockName, lockWaitMs);
-    if (lock.busy()) throw Error(messages::heldByAnother((folder / kDataName).string()));
+    if (lock.busy()) throw Error(messages::heldByAnother(utf8FromPath(folder / kDataName)));
 
     const auto data = folder / kDataName;
     const auto copy = folder / kShippedName;
@@ -73,7 +74,7 @@ void SeedWorkFolder(const std::filesystem::path& shipped, const std::filesystem:
     if (!shippedNow) {
         // Nothing to bring up to date; the data already here serves.
         if (hasData) return;
-        throw Error(messages::noShipped(shipped.string()));
+        throw Error(messages::noShipped(utf8FromPath(shipped)));
     }
     Stamp now;
     now.size = shippedNow->size;
@@ -82,17 +83,17 @@ void SeedWorkFolder(const std::filesystem::path& shipped, const std::filesystem:
     if (hasData && last && last->size == now.size && last->mtimeNs == now.mtimeNs) return;
 
     const auto bytes = files::readAll(shipped);
-    if (!bytes) throw Error(messages::noShipped(shipped.string()));
+    if (!bytes) throw Error(messages::noShipped(utf8FromPath(shipped)));
     now.hash = fnv1a(*bytes);
     // Data without a stamp is the user's own; data from this very file needs no copy.
     if (hasData && (!last || last->hash == now.hash)) {
         writeStamp(folder, now);
         return;
     }
-    if (!files::copyReplace(shipped, copy)) throw Error(messages::copyFailed(folder.string()));
+    if (!files::copyReplace(shipped, copy)) throw Error(messages::copyFailed(utf8FromPath(folder)));
     // The working copy of the old data goes, so that the start-up takes the new file.
     if (files::exists(data) && !files::remove(data))
-        throw Error(messages::copyFailed(folder.string()));
+        throw Error(messages::copyFailed(utf8FromPath(folder)));
     writeStamp(folder, now);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/Utf8.h"
 #include "store/ConnectionString.h"
 #include "store/DataFileHeader.h"
 #include "store/DataFileMessages.h"
@@ -14,7 +15,7 @@ void PrepareDataFile(TADOConnection& connection, const std::filesystem::path& ex
         if (beforeStep) beforeStep(n);
     };
     const files::LockFile lock(exeFolder / kLockName, lockWaitMs);
-    if (lock.busy()) throw Error(messages::heldByAnother((exeFolder / kDataName).string()));
+    if (lock.busy()) throw Error(messages::heldByAnother(utf8FromPath(exeFolder / kDataName)));
     step(1);
     files::renameNoReplace(exeFolder / kShippedName, exeFolder / kDataName);
     step(2);

@@ -4,6 +4,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/Utf8.h"
 #include "store/ConnectionString.h"
 #include "store/DataFileHeader.h"
 #include "store/DataFileMessages.h"
@@ -16,8 +17,9 @@ const char kProvider[] = "Microsoft.Jet.OLEDB.4.0";
 
 // Why a file that exists could not be read.
 std::string unreadableFile(const std::string& path) {
-    if (files::isDirectory(path)) return messages::notOurs(path);
-    if (!files::isReadableFile(path)) return messages::noPermission(path);
+    const auto file = pathFromUtf8(path);
+    if (files::isDirectory(file)) return messages::notOurs(path);
+    if (!files::isReadableFile(file)) return messages::noPermission(path);
     return messages::damaged(path);
 }
 
@@ -30,8 +32,8 @@ void TADOConnection::Open() {
     if (cs.value("Provider") != kProvider)
         throw Error("Provider cannot be found. It may not be properly installed.");
     const std::string path = cs.value("Data Source");
-    if (path.empty() || !files::exists(path)) throw Error(messages::missing(path));
-    auto bytes = files::readAll(path);
+    if (path.empty() || !files::exists(pathFromUtf8(path))) throw Error(messages::missing(path));
+    auto bytes = files::readAll(pathFromUtf8(path));
     if (!bytes) throw Error(unreadableFile(path));
     OpenImage(std::move(*bytes), path);
 }
@@ -43,7 +45,7 @@ void TADOConnection::OpenImage(std::vector<uint8_t> bytes, const std::string& pa
             break;
         case HeaderState::Marker: {
             // The start-up could not put the signature back: it could not write here.
-            const std::filesystem::path file(path);
+            const std::filesystem::path file = pathFromUtf8(path);
             const auto folder = file.parent_path().empty() ? "." : file.parent_path();
             if (!files::isWritableFile(file) || !files::isWritableDirectory(folder))
                 throw Error(messages::noPermission(path));

@@ -93,11 +93,11 @@ TEST_F(Locations, APortableFolderKeepsEverythingBesideTheProgramAnInstallationUs
     if (::geteuid() != 0) {
         // A read-only folder holding the program and its data (a mounted archive): installed,
         // its data file the one to copy.
-        ::chmod(portable.c_str(), 0555);
+        std::filesystem::permissions(portable, std::filesystem::perms(0555));
         const auto ro = FileLocations::detect(portable, user());
         EXPECT_TRUE(ro.installed());
         EXPECT_EQ(ro.shippedData, portable / "lymn.mdb");
-        ::chmod(portable.c_str(), 0755);
+        std::filesystem::permissions(portable, std::filesystem::perms(0755));
     }
 }
 

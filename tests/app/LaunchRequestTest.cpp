@@ -10,6 +10,7 @@
 
 #include "app/LaunchRequest.h"
 #include "platform/Error.h"
+#include "platform/Utf8.h"
 
 namespace lymn {
 namespace {
@@ -40,12 +41,12 @@ class LaunchRequestTest : public ::testing::Test {
             ADD_FAILURE() << "refused: " << e.what();
         }
     }
-    void expectFile(const std::string& argument, const fs::path& file) {
+    void expectFile(const std::string& argument, const std::string& file) {
         SCOPED_TRACE(argument);
         try {
             const LaunchRequest r = request(argument);
             EXPECT_EQ(r.kind, Kind::JpegFile);
-            EXPECT_EQ(r.file, file);
+            EXPECT_EQ(r.file, pathFromUtf8(file));
             EXPECT_TRUE(r.code.empty());
         } catch (const Error& e) {
             ADD_FAILURE() << "refused: " << e.what();

@@ -46,6 +46,9 @@ FirstFrame start(bool seeded, int scale) {
 
 // At scale 1 and at scale 2 alike.
 TEST(StartupGlyphs, TheBuiltInGlyphsDrawTheFirstFrameAsTheFontsDo) {
+    if (startupGlyphs().empty())
+        GTEST_SKIP() << "this build compiles in no glyphs of the first frame (a cross build, "
+                        "whose fonts are not the build machine's): the program renders them";
     for (int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         const FirstFrame rendered = start(false, scale);

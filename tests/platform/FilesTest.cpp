@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "tests/support/FileModes.h"
 
 namespace lymn {
 namespace {
@@ -20,13 +21,10 @@ class FilesTest : public ::testing::Test {
         dir = fs::temp_directory_path() /
               ("lymn-files-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        test::removeTree(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { test::removeTree(dir); }
     void write(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
     std::string read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -88,7 +86,7 @@ TEST_F(FilesTest, CopiesAndReadsKeepEveryByteInOrder) {
 TEST_F(FilesTest, CopyDoesNotReplaceReadOnlyTargetsOrDirectories) {
     write(dir / "src", "new");
     write(dir / "ro", "old");
-    ::chmod((dir / "ro").c_str(), 0444);
+    std::filesystem::permissions(dir / "ro", std::filesystem::perms(0444));
     EXPECT_FALSE(files::copyReplace(dir / "src", dir / "ro"));
     EXPECT_EQ(read(dir / "ro"), "old");
     EXPECT_FALSE(files::openExistingExclusive(dir / "ro"));
@@ -129,13 +127,15 @@ TEST_F(FilesTest, DirectoriesAndDeletion) {
     EXPECT_TRUE(files::remove(dir / "x"));
     EXPECT_FALSE(files::remove(dir / "x"));
     EXPECT_TRUE(files::isDirectory(files::executableFolder()));
-    // Paths far longer than 100 bytes work.
+    // Paths far longer than 100 bytes work (and shorter than the 260 characters that Windows'
+    // C library, which removes the tests' folders, takes).
     fs::path deep = dir;
-    for (int i = 0; i < 12; ++i) deep /= "a-rather-long-folder-name";
+    for (int i = 0; i < 6; ++i) deep /= "a-rather-long-folder-name";
     fs::create_directories(deep);
     write(deep / "src", "deep");
     EXPECT_TRUE(files::copyReplace(deep / "src", deep / "dst"));
-    EXPECT_GT(deep.string().size(), 300u);
+    EXPECT_EQ(read(deep / "dst"), "deep");
+    EXPECT_GT(deep.string().size(), 160u);
 }
 
 TEST(Clock, SeparatorsComeFromTheLocaleFormats) {

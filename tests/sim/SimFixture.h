@@ -12,6 +12,7 @@
 #include "sim/CodeTables.h"
 #include "store/CsvTable.h"
 #include "store/DataFileBuilder.h"
+#include "tests/support/FileModes.h"
 #include "tools/lymn-drive/Driver.h"
 
 namespace lymn::test {
@@ -25,12 +26,12 @@ class SimFixture : public ::testing::Test {
         dir = std::filesystem::temp_directory_path() /
               ("lymn-sim-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        removeTree(dir);
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
         driver.reset();
-        std::filesystem::remove_all(dir);
+        removeTree(dir);
     }
 
     // Starts the program; rows overrides pairs ("zy/js"), and a row of -1s leaves the pair out.

@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "platform/Error.h"
+#include "platform/Utf8.h"
 #include "store/ConnectionString.h"
 #include "store/DataFileHeader.h"
 #include "store/DataFileMessages.h"
 #include "store/TADOConnection.h"
 #include "store/TADOQuery.h"
 #include "tests/store/StoreFixture.h"
+#include "tests/support/FileModes.h"
 
 namespace lymn::store {
 namespace {
@@ -40,7 +42,7 @@ class Connection : public Fixture {
 };
 
 TEST(ConnectionStringTest, IsTheProgramsLiteralAndParsesBack) {
-    const std::string s = dataConnectionString("/opt/岚渊/lymn.db");
+    const std::string s = dataConnectionString(pathFromUtf8("/opt/岚渊/lymn.db"));
     EXPECT_EQ(s,
               "Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/opt/岚渊/lymn.db';Persist Security "
               "Info=False;"
@@ -51,7 +53,7 @@ TEST(ConnectionStringTest, IsTheProgramsLiteralAndParsesBack) {
     EXPECT_EQ(cs.value("Jet OLEDB:Database Password"), "mqz%tow318");
     EXPECT_EQ(cs.value("Persist Security Info"), "False");
     // A path with ";" and a quote inside the quotes stays whole.
-    ConnectionString odd(dataConnectionString("/tmp/a;b/it's/lymn.db"));
+    ConnectionString odd(dataConnectionString(pathFromUtf8("/tmp/a;b/it's/lymn.db")));
     EXPECT_EQ(odd.value("Data Source"), "/tmp/a;b/it's/lymn.db");
     EXPECT_EQ(odd.value("Jet OLEDB:Database Password"), "mqz%tow318");
     EXPECT_EQ(ConnectionString("").value("Provider"), "");
@@ -71,9 +73,9 @@ TEST_F(Connection, RefusesEveryFileItCannotUseSayingWhatIsWrongWithIt) {
     const std::string marker = (dir / "marker.db").string();
     EXPECT_EQ(openError(dataConnectionString(marker)), messages::notPrepared(marker));
     // Where it could not, because the file may not be written, that is what the player reads.
-    ::chmod(marker.c_str(), 0444);
+    std::filesystem::permissions(marker, std::filesystem::perms(0444));
     EXPECT_EQ(openError(dataConnectionString(marker)), messages::noPermission(marker));
-    ::chmod(marker.c_str(), 0644);
+    std::filesystem::permissions(marker, std::filesystem::perms(0644));
 
     writeText(dir / "empty.db", "");
     const std::string empty = (dir / "empty.db").string();
@@ -108,14 +110,15 @@ TEST_F(Connection, RefusesEveryFileItCannotUseSayingWhatIsWrongWithIt) {
     const std::string folder = (dir / "folder.db").string();
     EXPECT_EQ(openError(dataConnectionString(folder)), messages::notOurs(folder));
 
-    // Root reads every file: only another user meets a file it may not read.
-    if (::geteuid() != 0) {
+    // Root reads every file, and Windows does not go by the mode bits: only another user of a
+    // POSIX system meets a file it may not read.
+    if (test::unreadableFilesExist(dir)) {
         copyShipped("secret.db");
         RestoreDataFileHeader(dir / "secret.db");
-        ::chmod((dir / "secret.db").c_str(), 0);
+        std::filesystem::permissions(dir / "secret.db", std::filesystem::perms::none);
         const std::string secret = (dir / "secret.db").string();
         EXPECT_EQ(openError(dataConnectionString(secret)), messages::noPermission(secret));
-        ::chmod((dir / "secret.db").c_str(), 0644);
+        std::filesystem::permissions(dir / "secret.db", std::filesystem::perms(0644));
     }
 }
 

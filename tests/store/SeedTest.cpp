@@ -10,6 +10,7 @@
 #include "store/DataFileMessages.h"
 #include "store/DataFileSeed.h"
 #include "tests/store/StoreFixture.h"
+#include "tests/support/FileModes.h"
 
 namespace lymn::store {
 namespace {
@@ -101,13 +102,14 @@ TEST_F(Seed, AFolderThatCannotBeMadeOrWrittenOrIsLockedIsSaidWithItsPath) {
     const auto blocked = dir / "blocked" / ".local" / "share" / "lymn-sim";
     EXPECT_EQ(seedError(shipped, blocked), messages::noFolder(blocked.string()));
     EXPECT_EQ(seedError(shipped, ""), messages::noHome());
-    if (::geteuid() != 0) {
-        // Only another user meets a folder it may not write; root writes everywhere.
+    if (test::readOnlyFoldersExist(dir)) {
+        // Only another user meets a folder it may not write; root writes everywhere, and on
+        // Windows a folder's read-only attribute keeps nobody out.
         fs::create_directories(dir / "ro");
-        ::chmod((dir / "ro").c_str(), 0555);
+        std::filesystem::permissions(dir / "ro", std::filesystem::perms(0555));
         EXPECT_EQ(seedError(shipped, dir / "ro" / "lymn-sim"),
                   messages::noFolder((dir / "ro" / "lymn-sim").string()));
-        ::chmod((dir / "ro").c_str(), 0755);
+        std::filesystem::permissions(dir / "ro", std::filesystem::perms(0755));
     }
 
     // Another copy of the program holds the folder's lock and does not let go.

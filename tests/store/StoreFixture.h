@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Utf8.h"
 #include "store/DataFileHeader.h"
 
 namespace lymn::test {
@@ -50,7 +51,7 @@ class StoreFixture : public ::testing::Test {
                      const store::HeaderBlock& header = store::kStandardSignature) {
         fs::path out = dir / name;
         sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open(out.c_str(), &db), SQLITE_OK) << out;
+        EXPECT_EQ(sqlite3_open(utf8FromPath(out).c_str(), &db), SQLITE_OK) << out;
         for (const auto& sql : statements)
             EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
                 << sql << ": " << sqlite3_errmsg(db);

@@ -8,6 +8,7 @@
 #include "app/Program.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/SimulatedUser.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/Pixels.h"
 
 namespace lymn::test {
@@ -41,7 +42,7 @@ class WindowFixture : public ::testing::Test {
     }
     void TearDown() override {
         program.reset();
-        std::filesystem::remove_all(dir);
+        removeTree(dir);
     }
     TFormLy& form() { return *program->form(); }
     Application& app() { return program->application(); }

@@ -4,6 +4,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/Utf8.h"
 #include "sim/CodeTables.h"
 #include "store/ConnectionString.h"
 #include "store/CsvTable.h"
@@ -39,7 +40,7 @@ store::CodeSets programCodes() {
 }
 
 std::vector<uint8_t> readFile(const std::string& path) {
-    auto bytes = files::readAll(path);
+    auto bytes = files::readAll(pathFromUtf8(path));
     if (!bytes) throw Error("Cannot open file " + path);
     return std::move(*bytes);
 }
@@ -75,7 +76,7 @@ int build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     try {
         const auto csv =
             store::CsvTable::parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-        warnings = store::buildDataFile(csv, programCodes(), paths[1], strict);
+        warnings = store::buildDataFile(csv, programCodes(), pathFromUtf8(paths[1]), strict);
         for (const auto& w : warnings) err << "lymn-data: warning: " << w << "\n";
         out << "lymn-data: wrote " << paths[1] << " (" << csv.rows.size() << " rows)\n";
     } catch (const Error& e) {

@@ -1,7 +1,9 @@
 #include <iostream>
 
+#include "platform/ProgramArguments.h"
 #include "tools/lymn-data/DataTool.h"
 
 int main(int argc, char** argv) {
-    return lymn::tools::runDataTool({argv + 1, argv + argc}, std::cout, std::cerr);
+    const std::vector<std::string> args = lymn::programArguments(argc, argv);
+    return lymn::tools::runDataTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
 }

@@ -6,21 +6,25 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/ProgramArguments.h"
+#include "platform/Utf8.h"
 #include "tools/lymn-drive/Driver.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args = lymn::programArguments(argc, argv);
+    const int count = static_cast<int>(args.size());
     std::setlocale(LC_ALL, "");
     fs::path dir;
     int scale = 1;
     bool temporary = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--dir" && i + 1 < argc) {
-            dir = argv[++i];
-        } else if (a == "--scale" && i + 1 < argc) {
-            const std::string n = argv[++i];
+    for (int i = 1; i < count; ++i) {
+        const std::string& a = args[i];
+        if (a == "--dir" && i + 1 < count) {
+            dir = lymn::pathFromUtf8(args[++i]);
+        } else if (a == "--scale" && i + 1 < count) {
+            const std::string& n = args[++i];
             if (n != "1" && n != "2" && n != "3") {
                 std::cerr << "lymn-drive: the scale must be 1, 2 or 3, not \"" << n << "\"\n";
                 return 2;
@@ -52,7 +56,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::current_path(dir, ec);
     if (ec) {
-        std::cerr << "lymn-drive: cannot use the folder " << dir << "\n";
+        std::cerr << "lymn-drive: cannot use the folder \"" << lymn::utf8FromPath(dir) << "\"\n";
         return 1;
     }
     int status = 0;
