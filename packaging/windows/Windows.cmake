@@ -66,6 +66,7 @@ install(FILES ${CMAKE_BINARY_DIR}/lymn.mdb DESTINATION . COMPONENT portable EXCL
 install(DIRECTORY ${font_dir}/ DESTINATION fonts COMPONENT portable EXCLUDE_FROM_ALL)
 install(FILES ${windows_dir}/README.portable.txt DESTINATION . RENAME README.txt
     COMPONENT portable EXCLUDE_FROM_ALL)
+install(FILES LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT portable EXCLUDE_FROM_ALL)
 
 # The installed layout: the program in bin, its data and fonts in share\lymn-sim, which makes it
 # work in the user's %LOCALAPPDATA%\lymn-sim.
